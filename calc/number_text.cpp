@@ -1,0 +1,164 @@
+#include "calc/number_text.h"
+
+#include <cerrno>
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "calc/utf8.h"
+
+namespace calc {
+namespace {
+
+constexpr char kBlank = ' ';  // only code 32 is skipped; a tab is an invalid character
+constexpr int kExponentReadLimit = 500;
+constexpr int kIntermediateDigits = 18;
+constexpr int kShownDigits = 15;
+// Fixed notation for 0.d1d2... x 10^E with E in this range, i.e. 1E-4 <= |x| < 1E15.
+constexpr int kFixedMinExponent = -3;
+constexpr int kFixedMaxExponent = 15;
+
+// Halfway between the largest double and 2^1024: ties round to even, which is 2^1024, so this is
+// the smallest magnitude that no longer rounds to a finite double.
+constexpr long double kDoubleOverflowThreshold = 0x1.fffffffffffff8p+1023L;
+
+bool IsDigit(char ch) { return ch >= '0' && ch <= '9'; }
+
+// The parts of a display text that the grammar accepted, before any arithmetic.
+struct ScannedNumber {
+  bool negative = false;
+  std::string_view integer_digits;
+  std::string_view fraction_digits;
+  int exponent = 0;
+};
+
+std::string_view TakeDigits(std::string_view text, std::size_t& pos) {
+  const std::size_t start = pos;
+  while (pos < text.size() && IsDigit(text[pos])) ++pos;
+  return text.substr(start, pos - start);
+}
+
+// Scans the grammar of TextToValue; false when the text is not a number.
+bool Scan(std::string_view text, std::string_view separator, ScannedNumber& out) {
+  std::size_t pos = 0;
+  while (pos < text.size() && text[pos] == kBlank) ++pos;
+  if (pos < text.size() && (text[pos] == '+' || text[pos] == '-')) out.negative = text[pos++] == '-';
+
+  out.integer_digits = TakeDigits(text, pos);
+  bool has_separator = false;
+  if (text.substr(pos).starts_with(separator)) {
+    has_separator = true;
+    pos += separator.size();
+    out.fraction_digits = TakeDigits(text, pos);
+  }
+  // A lone separator counts as a number (zero); nothing at all does not.
+  if (out.integer_digits.empty() && !has_separator) return false;
+
+  if (pos < text.size() && (text[pos] == 'E' || text[pos] == 'e')) {
+    ++pos;
+    bool negative_exponent = false;
+    if (pos < text.size() && (text[pos] == '+' || text[pos] == '-')) negative_exponent = text[pos++] == '-';
+    int exponent = 0;
+    while (exponent < kExponentReadLimit && pos < text.size() && IsDigit(text[pos])) {
+      exponent = exponent * 10 + (text[pos++] - '0');
+    }
+    out.exponent = negative_exponent ? -exponent : exponent;
+  }
+
+  while (pos < text.size() && text[pos] == kBlank) ++pos;
+  return pos == text.size();
+}
+
+// The scanned digits as one integer times a power of ten, rounded once into extended precision.
+// The standard conversion does the exact rounding; the text handed to it holds only ASCII digits
+// and an exponent, so no locale can change how it is read.
+long double ToExtended(const ScannedNumber& n) {
+  std::string digits;
+  digits.reserve(n.integer_digits.size() + n.fraction_digits.size() + 24);
+  digits.append(n.integer_digits).append(n.fraction_digits);
+  const std::size_t first_nonzero = digits.find_first_not_of('0');
+  if (first_nonzero == std::string::npos) return n.negative ? -0.0L : 0.0L;
+  digits.erase(0, first_nonzero);
+
+  const long long power = static_cast<long long>(n.exponent) - static_cast<long long>(n.fraction_digits.size());
+  digits += 'e';
+  digits += std::to_string(power);
+  const long double magnitude = std::strtold(digits.c_str(), nullptr);
+  return n.negative ? -magnitude : magnitude;
+}
+
+}  // namespace
+
+double RoundToDouble(long double value) {
+  if (std::fabs(value) >= kDoubleOverflowThreshold) throw EOverflow();
+  return static_cast<double>(value);
+}
+
+double TextToValue(std::string_view text, char32_t separator) {
+  const std::string separator_text = utf8::Encode(separator);
+  ScannedNumber scanned;
+  if (!Scan(text, separator_text, scanned)) throw EConvertError(text);
+  const long double extended = ToExtended(scanned);
+  if (!std::isfinite(extended)) throw EConvertError(text);
+  return RoundToDouble(extended);
+}
+
+std::string ValueToText(double value, char32_t separator) {
+  if (value == 0) return "0";  // negative zero shows no sign
+
+  // Widening a double to extended is exact, so the double's own exact decimal expansion is the
+  // extended value's: 18 significant digits rounded to nearest, "d.ddddddddddddddddde+XX".
+  char buffer[40];
+  const auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value),
+                                       std::chars_format::scientific, kIntermediateDigits - 1);
+  (void)ec;  // the buffer holds any double in this form
+  const std::string_view formatted(buffer, static_cast<std::size_t>(end - buffer));
+
+  std::string digits;
+  digits.reserve(kIntermediateDigits);
+  digits += formatted[0];
+  digits.append(formatted.substr(2, kIntermediateDigits - 1));
+  std::string_view exponent_text = formatted.substr(formatted.find('e') + 1);
+  if (exponent_text.front() == '+') exponent_text.remove_prefix(1);
+  int exponent = 0;
+  std::from_chars(exponent_text.data(), exponent_text.data() + exponent_text.size(), exponent);
+  exponent += 1;  // from d.ddd x 10^e to 0.dddd x 10^E
+
+  // Second rounding, to 15 digits: the 16th digit decides, half away from zero.
+  const bool round_up = digits[kShownDigits] >= '5';
+  digits.resize(kShownDigits);
+  if (round_up) {
+    int i = kShownDigits - 1;
+    while (i >= 0 && digits[i] == '9') digits[i--] = '0';
+    if (i >= 0) {
+      ++digits[i];
+    } else {
+      digits.assign(1, '1');
+      exponent += 1;
+    }
+  }
+  digits.erase(digits.find_last_not_of('0') + 1);
+
+  const std::string sep = utf8::Encode(separator);
+  std::string text = value < 0 ? "-" : "";
+  const int count = static_cast<int>(digits.size());
+  if (exponent >= kFixedMinExponent && exponent <= kFixedMaxExponent) {
+    if (exponent <= 0) {
+      text.append("0").append(sep).append(static_cast<std::size_t>(-exponent), '0').append(digits);
+    } else if (count <= exponent) {
+      text.append(digits).append(static_cast<std::size_t>(exponent - count), '0');
+    } else {
+      text.append(digits, 0, exponent).append(sep).append(digits, exponent);
+    }
+  } else {
+    text += digits[0];
+    if (count > 1) text.append(sep).append(digits, 1);
+    text += 'E';
+    text += std::to_string(exponent - 1);
+  }
+  return text;
+}
+
+}  // namespace calc
