@@ -24,3 +24,12 @@ test: build
 
 clean:
 	rm -rf $(BUILD_DIR)
+
+# Benchmarks: never part of make test. The build and each run hold the shared CPU lock (taken by
+# bench/cpu-lock.sh, which also runs under a caller that holds it already).
+BENCH_LOCK ?= bench/cpu-lock.sh
+.PHONY: bench bench-startup bench-latency
+
+bench:
+	$(BENCH_LOCK) $(MAKE) --no-print-directory build
+	$(BENCH_LOCK) $(BUILD_DIR)/bench/bench-conversions --benchmark_repetitions=5 --benchmark_report_aggregates_only=true

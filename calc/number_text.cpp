@@ -1,6 +1,8 @@
 #include "calc/number_text.h"
 
+#include <array>
 #include <cerrno>
+#include <cstdint>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -71,21 +73,57 @@ bool Scan(std::string_view text, std::string_view separator, ScannedNumber& out)
   return pos == text.size();
 }
 
-// The scanned digits as one integer times a power of ten, rounded once into extended precision.
-// The standard conversion does the exact rounding; the text handed to it holds only ASCII digits
-// and an exponent, so no locale can change how it is read.
-long double ToExtended(const ScannedNumber& n) {
-  std::string digits;
-  digits.reserve(n.integer_digits.size() + n.fraction_digits.size() + 24);
-  digits.append(n.integer_digits).append(n.fraction_digits);
-  const std::size_t first_nonzero = digits.find_first_not_of('0');
-  if (first_nonzero == std::string::npos) return n.negative ? -0.0L : 0.0L;
-  digits.erase(0, first_nonzero);
+// Up to 19 significant digits make an integer below 2^64, exact in extended precision, and so is
+// every power of ten up to 10^27 (5^27 < 2^64). Their product or quotient is then rounded once,
+// to nearest, exactly as the general conversion rounds the whole text: display-sized texts need no
+// general conversion.
+constexpr int kExactDigits = 19;
+constexpr int kExactPowerOfTen = 27;
 
-  const long long power = static_cast<long long>(n.exponent) - static_cast<long long>(n.fraction_digits.size());
+constexpr auto kExactPowersOfTen = [] {
+  std::array<long double, kExactPowerOfTen + 1> powers{};
+  long double power = 1;
+  for (long double& p : powers) {
+    p = power;
+    power *= 10;
+  }
+  return powers;
+}();
+
+// The general case: the standard conversion does the exact rounding. The text handed to it holds
+// only ASCII digits and an exponent, so no locale can change how it is read.
+long double ToExtendedByStrtold(std::string_view integer, std::string_view fraction, long long power) {
+  std::string digits;
+  digits.reserve(integer.size() + fraction.size() + 24);
+  digits.append(integer).append(fraction);
   digits += 'e';
   digits += std::to_string(power);
-  const long double magnitude = std::strtold(digits.c_str(), nullptr);
+  return std::strtold(digits.c_str(), nullptr);
+}
+
+// The scanned digits as one integer times a power of ten, rounded once into extended precision.
+long double ToExtended(const ScannedNumber& n) {
+  const long long power = static_cast<long long>(n.exponent) - static_cast<long long>(n.fraction_digits.size());
+  std::string_view integer = n.integer_digits;
+  std::string_view fraction = n.fraction_digits;
+  while (!integer.empty() && integer.front() == '0') integer.remove_prefix(1);
+  if (integer.empty()) {
+    while (!fraction.empty() && fraction.front() == '0') fraction.remove_prefix(1);
+  }
+  const std::size_t digit_count = integer.size() + fraction.size();
+  if (digit_count == 0) return n.negative ? -0.0L : 0.0L;
+
+  long double magnitude;
+  if (digit_count <= kExactDigits && power >= -kExactPowerOfTen && power <= kExactPowerOfTen) {
+    std::uint64_t significand = 0;
+    for (const char ch : integer) significand = significand * 10 + static_cast<unsigned>(ch - '0');
+    for (const char ch : fraction) significand = significand * 10 + static_cast<unsigned>(ch - '0');
+    const long double exact = static_cast<long double>(significand);
+    magnitude = power >= 0 ? exact * kExactPowersOfTen[static_cast<std::size_t>(power)]
+                           : exact / kExactPowersOfTen[static_cast<std::size_t>(-power)];
+  } else {
+    magnitude = ToExtendedByStrtold(integer, fraction, power);
+  }
   return n.negative ? -magnitude : magnitude;
 }
 
