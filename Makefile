@@ -33,3 +33,13 @@ BENCH_LOCK ?= bench/cpu-lock.sh
 bench:
 	$(BENCH_LOCK) $(MAKE) --no-print-directory build
 	$(BENCH_LOCK) $(BUILD_DIR)/bench/bench-conversions --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
+
+ROUNDS ?= 15
+bench-startup:
+	$(BENCH_LOCK) $(MAKE) --no-print-directory build
+	$(BENCH_LOCK) bench/startup/race.sh --rounds $(ROUNDS) --build $(BUILD_DIR)
+
+CLICKS ?= 200
+bench-latency:
+	$(BENCH_LOCK) $(MAKE) --no-print-directory build
+	$(BENCH_LOCK) bench/startup/x-session.sh $(BUILD_DIR)/bench/click-latency --clicks $(CLICKS) $(BUILD_DIR)/deskcalc
