@@ -39,7 +39,7 @@ wait_for_line "$session/bus" dbus-daemon
 DBUS_SESSION_BUS_ADDRESS=$(head -n1 "$session/bus")
 export DBUS_SESSION_BUS_ADDRESS
 
-mkdir -p "$session/home" "$session/runtime"
+mkdir -p "$session/home/.config" "$session/home/.cache" "$session/home/.local/share" "$session/runtime"
 chmod 700 "$session/runtime"
 export HOME="$session/home" XDG_RUNTIME_DIR="$session/runtime"
 unset WAYLAND_DISPLAY QT_QPA_PLATFORM XDG_SESSION_TYPE SESSION_MANAGER XDG_CONFIG_HOME XDG_CACHE_HOME XDG_DATA_HOME
