@@ -3,7 +3,7 @@ BUILD_DIR ?= build
 JOBS ?= 2
 CMAKE_FLAGS ?=
 
-.PHONY: all deps configure build run test clean
+.PHONY: all deps configure build run deb test clean
 
 all: build
 
@@ -16,8 +16,15 @@ configure: deps
 build: configure
 	cmake --build $(BUILD_DIR) -j $(JOBS)
 
-run: build
-	@echo "The calculator's window is not built yet; try build/calc-replay for the keys."
+# The calculator needs a display; without one, say so in one line rather than let Qt abort.
+run:
+	$(if $(DISPLAY)$(WAYLAND_DISPLAY),,$(error no display to show the calculator on (DISPLAY is unset); try: xvfb-run make run))
+	@$(MAKE) --no-print-directory build
+	$(BUILD_DIR)/deskcalc
+
+# A .deb of the installed tree: $(BUILD_DIR)/deskcalc_<version>_<arch>.deb
+deb: build
+	cd $(BUILD_DIR) && cpack -G DEB
 
 test: build
 	cd $(BUILD_DIR) && ctest --output-on-failure -j $(JOBS)

@@ -1,0 +1,30 @@
+// deskcalc: the calculator's window and its event loop.
+#include <QApplication>
+#include <QIcon>
+#include <string>
+
+#include "app/error_box.h"
+#include "app/startup.h"
+#include "window/Unit1.h"
+
+int main(int argc, char* argv[]) {
+  // Before any window exists, so that every key computes in the same environment.
+  deskcalc::SetFloatingPointEnvironment();
+
+  // The program takes no command line: Qt sees the program's name only, so no option can change
+  // the window's title, geometry or anything else.
+  char* programName = argc > 0 && argv[0] != nullptr ? argv[0] : const_cast<char*>(deskcalc::kProgramName);
+  int qtArgc = 1;
+  char* qtArgv[] = {programName, nullptr};
+  QApplication app(qtArgc, qtArgv);
+  // No application display name: Qt would append it to "Form1" in the title the window manager sees.
+  QGuiApplication::setDesktopFileName(deskcalc::kAppId);
+  QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/%1.svg").arg(deskcalc::kAppId)));
+  const QString title = deskcalc::ApplicationTitle(QString::fromLocal8Bit(programName));
+
+  TForm1 form(
+      [&form, &title](const std::string& shownText) { deskcalc::ShowErrorBox(title, shownText, &form); });
+  deskcalc::KeepSeparatorWithLocale(form);
+  form.show();
+  return QApplication::exec();
+}

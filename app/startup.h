@@ -1,0 +1,36 @@
+// What the program sets up before and around its window: the floating-point environment, the
+// application title, and the decimal separator taken from the user's locale.
+#pragma once
+
+#include <QLocale>
+#include <QString>
+
+class TForm1;
+
+namespace deskcalc {
+
+// The reverse-DNS id of the desktop entry, the metainfo and the icon.
+inline constexpr char kAppId[] = "io.github.deskcalc.DeskCalc";
+
+// The name the program is installed under; the title falls back to it.
+inline constexpr char kProgramName[] = "deskcalc";
+
+// Round to nearest with a 64-bit significand, for both the x87 unit and SSE. Every trap stays
+// masked: errors are found by value in the calculator, and a trap raised inside the toolkit would
+// end the program.
+void SetFloatingPointEnvironment();
+
+// The title of the error boxes, from the program file's name: without its directory and without
+// everything from its first "." on, every letter after the first in lower case.
+//   "/usr/bin/deskcalc" -> "deskcalc"   "DESKCALC.EXE" -> "Deskcalc"   "DeskCalc.v2" -> "Deskcalc"
+// A name that leaves nothing (".x", "") gives kProgramName.
+QString ApplicationTitle(const QString& programPath);
+
+// The locale's decimal separator as one code point; a full stop where it gives no single one.
+char32_t SeparatorOf(const QLocale& locale);
+
+// Gives the window the separator of QLocale::system() now, and that of the window's locale again
+// at every QEvent::LocaleChange it receives (Qt sends one when the settings change).
+void KeepSeparatorWithLocale(TForm1& form);
+
+}  // namespace deskcalc

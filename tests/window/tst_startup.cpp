@@ -1,0 +1,213 @@
+// The program around the window: the floating-point environment, the application title, the
+// decimal separator from the locale, and the error box.
+#include <fpu_control.h>
+
+#include <QApplication>
+#include <QClipboard>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <cfenv>
+#include <string>
+
+#include "app/error_box.h"
+#include "app/startup.h"
+#include "window/Unit1.h"
+
+namespace {
+
+const std::string kSuffix = "' is not a valid floating point value.";
+
+std::string ConvertMessage(const std::string& quoted) { return "'" + quoted + kSuffix; }
+
+std::string Repeat(int count, const std::string& piece) {
+  std::string out;
+  for (int i = 0; i < count; ++i) out += piece;
+  return out;
+}
+
+struct SeenBox {
+  QString title;
+  QString text;
+  int buttons = 0;
+};
+
+// Waits (boundedly) for the next modal box, notes what it shows and presses its OK button.
+void CloseNextBox(SeenBox& seen) {
+  auto poll = std::make_shared<std::function<void(int)>>();
+  *poll = [&seen, poll](int triesLeft) {
+    if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+      seen = {box->windowTitle(), box->text(), static_cast<int>(box->buttons().size())};
+      box->button(QMessageBox::Ok)->click();
+    } else if (triesLeft > 0) {
+      QTimer::singleShot(10, [poll, triesLeft] { (*poll)(triesLeft - 1); });
+    }
+  };
+  QTimer::singleShot(0, [poll] { (*poll)(500); });
+}
+
+}  // namespace
+
+class StartupTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void floatingPointEnvironment() {
+    fpu_control_t single = _FPU_SINGLE | _FPU_RC_ZERO | _FPU_MASK_PM;
+    _FPU_SETCW(single);
+    std::fesetround(FE_UPWARD);
+
+    deskcalc::SetFloatingPointEnvironment();
+
+    fpu_control_t word;
+    _FPU_GETCW(word);
+    QCOMPARE(word & 0x0F3F, 0x033F);  // 64-bit significand, round to nearest, every trap masked
+    QCOMPARE(std::fegetround(), FE_TONEAREST);
+    QCOMPARE(fegetexcept(), 0);
+    volatile long double one = 1;
+    QVERIFY(one + 0x1p-63L != one);  // the 64th significand bit is kept
+    volatile double zero = 0;
+    QVERIFY(std::isinf(1 / zero));  // by value, not by a trap
+  }
+
+  void applicationTitle_data() {
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("title");
+    QTest::newRow("installed") << "/usr/bin/deskcalc"
+                               << "deskcalc";
+    QTest::newRow("bare name") << "deskcalc"
+                               << "deskcalc";
+    QTest::newRow("capitals") << "C:/APPS/DESKCALC.EXE"
+                              << "Deskcalc";
+    QTest::newRow("from the first point on") << "./build/DeskCalc.v2.bin"
+                                             << "Deskcalc";
+    QTest::newRow("first letter kept") << "deskCALC"
+                                       << "deskcalc";
+    QTest::newRow("non-ASCII") << QString::fromUtf8("/opt/\u00c4RGER") << QString::fromUtf8("\u00c4rger");
+    QTest::newRow("nothing before the point") << "/usr/bin/.hidden"
+                                              << "deskcalc";
+    QTest::newRow("empty") << ""
+                           << "deskcalc";
+  }
+
+  void applicationTitle() {
+    QFETCH(QString, path);
+    QFETCH(QString, title);
+    QCOMPARE(deskcalc::ApplicationTitle(path), title);
+  }
+
+  void separatorOfLocale_data() {
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<uint>("separator");
+    QTest::newRow("C") << QLocale::c() << uint{'.'};
+    QTest::newRow("English") << QLocale(QLocale::English, QLocale::UnitedStates) << uint{'.'};
+    QTest::newRow("German") << QLocale(QLocale::German, QLocale::Germany) << uint{','};
+    QTest::newRow("Arabic, Egypt") << QLocale(QLocale::Arabic, QLocale::Egypt) << uint{0x066B};
+  }
+
+  void separatorOfLocale() {
+    QFETCH(QLocale, locale);
+    QFETCH(uint, separator);
+    QCOMPARE(uint{deskcalc::SeparatorOf(locale)}, separator);
+  }
+
+  void separatorFollowsLocaleChanges() {
+    TForm1 form([](const std::string&) {});
+    deskcalc::KeepSeparatorWithLocale(form);
+    QCOMPARE(uint{form.decimalSeparator()}, uint{'.'});  // the test runs in C.UTF-8
+
+    // A change announced to the whole application reaches the window...
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    QEvent change(QEvent::LocaleChange);
+    QCoreApplication::sendEvent(qApp, &change);
+    QCOMPARE(uint{form.decimalSeparator()}, uint{','});
+    QLocale::setDefault(QLocale::c());
+    QCoreApplication::sendEvent(qApp, &change);
+    QCOMPARE(uint{form.decimalSeparator()}, uint{'.'});
+
+    // ...and so does one made to the window alone; the keys then read and write the new separator.
+    form.setLocale(QLocale(QLocale::German, QLocale::Germany));
+    QCOMPARE(uint{form.decimalSeparator()}, uint{','});
+    form.Memo1->setPlainText("7");
+    form.btndiv->click();
+    form.Memo1->setPlainText("2");
+    form.btneql->click();
+    QCOMPARE(form.Memo1->toPlainText(), QString("3,5"));
+  }
+
+  void fitQuotedText_data() {
+    QTest::addColumn<std::string>("shown");
+    QTest::addColumn<std::string>("fitted");
+    const std::string hundred = Repeat(100, "7");
+    QTest::newRow("no quote") << std::string("Floating point overflow.")
+                              << std::string("Floating point overflow.");
+    QTest::newRow("empty quote") << ConvertMessage("") << ConvertMessage("");
+    QTest::newRow("100 characters, whole") << ConvertMessage(hundred) << ConvertMessage(hundred);
+    QTest::newRow("101 characters, cut")
+        << ConvertMessage(Repeat(60, "a") + Repeat(41, "b"))
+        << ConvertMessage(Repeat(50, "a") + "\u2026" + Repeat(8, "a") + Repeat(41, "b"));
+    QTest::newRow("counted in code points")
+        << ConvertMessage(Repeat(101, "\u00e9"))
+        << ConvertMessage(Repeat(50, "\u00e9") + "\u2026" + Repeat(49, "\u00e9"));
+    QTest::newRow("100 code points of two bytes, whole")
+        << ConvertMessage(Repeat(100, "\u00e9")) << ConvertMessage(Repeat(100, "\u00e9"));
+    QTest::newRow("apostrophes inside")
+        << ConvertMessage("'" + Repeat(110, "1") + "'")
+        << ConvertMessage("'" + Repeat(49, "1") + "\u2026" + Repeat(48, "1") + "'");
+    QTest::newRow("ten megabytes") << ConvertMessage(Repeat(10'000'000, "5"))
+                                   << ConvertMessage(Repeat(50, "5") + "\u2026" + Repeat(49, "5"));
+  }
+
+  void fitQuotedText() {
+    QFETCH(std::string, shown);
+    QFETCH(std::string, fitted);
+    QCOMPARE(deskcalc::FitQuotedText(shown), fitted);
+  }
+
+  void errorBoxShowsPlainText() {
+    const auto box = deskcalc::MakeErrorBox("deskcalc", "'<b>7</b>' is not a valid floating point value.");
+    QCOMPARE(box->windowTitle(), QString("deskcalc"));
+    QCOMPARE(box->text(), QString("'<b>7</b>' is not a valid floating point value."));
+    QCOMPARE(box->textFormat(), Qt::PlainText);
+    auto* label = box->findChild<QLabel*>("qt_msgbox_label");
+    QVERIFY(label != nullptr);
+    QCOMPARE(label->textFormat(), Qt::PlainText);
+    QCOMPARE(box->icon(), QMessageBox::Critical);
+    QCOMPARE(box->standardButtons(), QMessageBox::StandardButtons(QMessageBox::Ok));
+    QCOMPARE(box->buttons().size(), 1);
+  }
+
+  void errorBoxCopiesItsText() {
+    const auto box = deskcalc::MakeErrorBox("deskcalc", "Floating point overflow.");
+    QApplication::clipboard()->clear();
+    QTest::keyClick(box.get(), Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QApplication::clipboard()->text(), QString("Floating point overflow."));
+  }
+
+  void keyErrorOpensAModalBoxAndTheWindowWorksOn() {
+    std::unique_ptr<TForm1> form;
+    form = std::make_unique<TForm1>(
+        [&form](const std::string& shown) { deskcalc::ShowErrorBox("deskcalc", shown, form.get()); });
+    form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+
+    for (const char* key : {"SpeedButton10", "btndiv", "SpeedButton8"})
+      form->findChild<QPushButton*>(key)->click();
+    SeenBox seen;
+    CloseNextBox(seen);
+    form->btneql->click();  // returns once the box is closed
+    QCOMPARE(seen.title, QString("deskcalc"));
+    QCOMPARE(seen.text, QString("Floating point division by zero."));
+    QCOMPARE(seen.buttons, 1);
+    QVERIFY(QApplication::activeModalWidget() == nullptr);
+
+    form->btncre->click();
+    form->SpeedButton11->click();
+    QCOMPARE(form->readDisplayLine(), std::string("2"));
+  }
+};
+
+QTEST_MAIN(StartupTest)
+#include "tst_startup.moc"

@@ -1,0 +1,337 @@
+// The window: its controls as designed, its keys driving the calculator, and the display box's
+// first line as the only text the keys read and write.
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "window/Unit1.h"
+
+namespace {
+
+constexpr int kFormFontPixels = 11;  // the form font; "MS Sans Serif" at -11
+const QString kFontFamily = QStringLiteral("MS Sans Serif");
+const QColor kRed(0xFF, 0x00, 0x00), kBlue(0x00, 0x00, 0xFF), kPurple(0x80, 0x00, 0x80);
+
+}  // namespace
+
+class Unit1Test : public QObject {
+  Q_OBJECT
+
+ private:
+  std::unique_ptr<TForm1> form;
+  std::vector<std::string> errors;
+
+  QPushButton* key(const QString& caption) const {
+    for (QPushButton* button : form->findChildren<QPushButton*>()) {
+      if (button->text() == caption) return button;
+    }
+    qFatal("no key captioned %s", qPrintable(caption));
+  }
+
+  void click(const QString& sequence) {
+    for (const QString& caption : sequence.split(' ', Qt::SkipEmptyParts)) {
+      QTest::mouseClick(key(caption), Qt::LeftButton);
+    }
+  }
+
+  QString display() const { return QString::fromStdString(form->readDisplayLine()); }
+
+ private slots:
+  void init() {
+    errors.clear();
+    form = std::make_unique<TForm1>([this](const std::string& shown) { errors.push_back(shown); });
+    form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+    form->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(form.get()));
+  }
+
+  void cleanup() { form.reset(); }
+
+  void controlMatchesDesign_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QRect>("geometry");  // width -1: the control sizes itself to its caption
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QColor>("colour");  // invalid: the form font's colour
+    QTest::addColumn<int>("pixels");
+    QTest::addColumn<int>("tag");
+    const QColor formColour;  // invalid
+    const auto row = [](const char* name, int left, int top, int width, int height, const char* caption,
+                        QColor colour, int pixels, int tag) {
+      QTest::newRow(name) << QString(name) << QRect(left, top, width, height) << QString(caption) << colour
+                          << pixels << tag;
+    };
+    row("btnmr", 8, 56, 33, 33, "MR", kRed, 13, 0);
+    row("btnmc", 8, 96, 33, 33, "MC", kRed, 13, 0);
+    row("btnmpl", 8, 136, 33, 33, "M+", kRed, 13, 0);
+    row("btnmmi", 8, 176, 33, 33, "M-", kRed, 13, 0);
+    row("SpeedButton5", 56, 56, 33, 33, "7", kBlue, 13, 0);
+    row("SpeedButton6", 56, 96, 33, 33, "4", kBlue, 13, 0);
+    row("SpeedButton7", 56, 136, 33, 33, "1", kBlue, 13, 0);
+    row("SpeedButton8", 56, 176, 33, 33, "0", kBlue, 13, 0);
+    row("SpeedButton9", 96, 56, 33, 33, "8", kBlue, 13, 0);
+    row("SpeedButton10", 96, 96, 33, 33, "5", kBlue, 13, 0);
+    row("SpeedButton11", 96, 136, 33, 33, "2", kBlue, 13, 0);
+    row("btnplmi", 96, 176, 33, 33, "-/+", kBlue, 13, 0);
+    row("SpeedButton13", 136, 56, 33, 33, "9", kBlue, 13, 0);
+    row("SpeedButton14", 136, 96, 33, 33, "6", kBlue, 13, 0);
+    row("SpeedButton15", 136, 136, 33, 33, "3", kBlue, 13, 0);
+    row("btnpoint", 136, 176, 33, 33, ".", formColour, kFormFontPixels, 0);
+    row("btndiv", 176, 56, 33, 33, "/", kRed, 19, 4);
+    row("btntime", 176, 96, 33, 33, "*", kRed, 19, 3);
+    row("btnmi", 176, 136, 33, 33, "-", kRed, 19, 2);
+    row("btnpl", 176, 176, 33, 33, "+", kRed, 19, 1);
+    row("btnbs", 216, 56, 65, 33, "Backspace", kRed, 13, 0);
+    row("btncre", 214, 96, 65, 33, "C", kRed, 13, 0);
+    row("btnsqrt", 214, 136, 65, 33, "Sqrt", kPurple, 13, 0);
+    row("btn1d", 214, 176, 65, 33, "1/X", kPurple, 13, 0);
+    row("btneql", 214, 216, 65, 33, "=", formColour, kFormFontPixels, 0);
+    row("Label1", 56, 256, -1, -1, "Label1", formColour, kFormFontPixels, 0);
+    row("Memo1", 8, 8, 265, 25, "0", formColour, kFormFontPixels, 0);
+  }
+
+  void controlMatchesDesign() {
+    QFETCH(QString, name);
+    QFETCH(QRect, geometry);
+    QFETCH(QString, caption);
+    QFETCH(QColor, colour);
+    QFETCH(int, pixels);
+    QFETCH(int, tag);
+
+    auto* control = form->findChild<QWidget*>(name);
+    QVERIFY(control != nullptr);
+    QCOMPARE(control->parentWidget(), form.get());
+    QCOMPARE(control->pos(), geometry.topLeft());
+    QCOMPARE(control->size(), geometry.width() < 0 ? control->sizeHint() : geometry.size());
+    QCOMPARE(control->font().family(), kFontFamily);
+    QCOMPARE(control->font().pixelSize(), pixels);
+    QCOMPARE(control->property("Tag").toInt(), tag);
+    QVERIFY(!control->accessibleName().isEmpty());
+    QVERIFY(!control->accessibleDescription().isEmpty());
+
+    const QColor expectedColour = colour.isValid() ? colour : form->palette().color(QPalette::WindowText);
+    if (auto* button = qobject_cast<QPushButton*>(control)) {
+      QCOMPARE(button->text(), caption);
+      QCOMPARE(button->palette().color(QPalette::ButtonText), expectedColour);
+      QVERIFY(button->accessibleName().contains(caption));
+    } else if (auto* label = qobject_cast<QLabel*>(control)) {
+      QCOMPARE(label->text(), caption);
+      QCOMPARE(label->palette().color(QPalette::WindowText), expectedColour);
+    } else {
+      auto* memo = qobject_cast<QPlainTextEdit*>(control);
+      QVERIFY(memo != nullptr);
+      QCOMPARE(memo->toPlainText(), caption);
+      QCOMPARE(memo->palette().color(QPalette::Text), expectedColour);
+    }
+  }
+
+  void controlsAreCreatedInDesignOrder() {
+    QStringList names;
+    for (QObject* child : form->children()) {
+      if (child->isWidgetType()) names << child->objectName();
+    }
+    const QStringList design = {
+        "btnmr",         "btnmc",         "btnmpl",        "btnmmi",        "SpeedButton5",  "SpeedButton6",
+        "SpeedButton7",  "SpeedButton8",  "SpeedButton9",  "SpeedButton10", "SpeedButton11", "btnplmi",
+        "SpeedButton13", "SpeedButton14", "SpeedButton15", "btnpoint",      "btndiv",        "btntime",
+        "btnmi",         "btnpl",         "btnbs",         "btncre",        "btnsqrt",       "btn1d",
+        "btneql",        "Label1",        "Memo1"};
+    QCOMPARE(names, design);
+  }
+
+  void windowMatchesDesign() {
+    QCOMPARE(form->objectName(), QString("Form1"));
+    QCOMPARE(form->windowTitle(), QString("Form1"));
+    QCOMPARE(form->windowHandle()->title(), QString("Form1"));
+    // The frame drawn around the window is part of the designed outer size.
+    QCOMPARE(form->frameGeometry(), QRect(200, 109, 295, 340));
+    QCOMPARE(form->palette().color(QPalette::Window), form->palette().color(QPalette::Button));
+    QCOMPARE(form->font().family(), kFontFamily);
+    QCOMPARE(form->font().pixelSize(), kFormFontPixels);
+    QVERIFY(!(form->windowFlags() & Qt::MSWindowsFixedSizeDialogHint));
+    QCOMPARE(form->minimumSize(), QSize(0, 0));
+  }
+
+  void controlsKeepTheirPlacesOnResize() {
+    const QRect before = form->Memo1->geometry();
+    const QRect keyBefore = form->btneql->geometry();
+    form->resize(600, 500);
+    QTRY_COMPARE(form->size(), QSize(600, 500));
+    QCOMPARE(form->Memo1->geometry(), before);
+    QCOMPARE(form->btneql->geometry(), keyBefore);
+  }
+
+  void keysAreRaisedButtonsThatTakeNoFocus() {
+    const QList<QPushButton*> keys = form->findChildren<QPushButton*>();
+    QCOMPARE(keys.size(), 25);
+    for (QPushButton* k : keys) {
+      QCOMPARE(k->focusPolicy(), Qt::NoFocus);
+      QVERIFY(!k->isFlat());
+      QVERIFY(!k->autoDefault());
+      QVERIFY(k->shortcut().isEmpty());
+    }
+    QCOMPARE(QApplication::focusWidget(), form->Memo1);
+    click("7 / 2 = MR Backspace");
+    QCOMPARE(QApplication::focusWidget(), form->Memo1);
+  }
+
+  void memoIsAnEditableOneLineBoxAlignedRight() {
+    QPlainTextEdit* memo = form->Memo1;
+    QVERIFY(!memo->isReadOnly());
+    QCOMPARE(memo->focusPolicy(), Qt::StrongFocus);
+    QCOMPARE(memo->lineWrapMode(), QPlainTextEdit::WidgetWidth);
+    QCOMPARE(memo->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    QCOMPARE(memo->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    QCOMPARE(memo->document()->defaultTextOption().alignment(), Qt::AlignRight);
+    QCOMPARE(memo->frameShape(), QFrame::StyledPanel);
+    // Enter starts a new line of the box; the keys go on reading the first one.
+    memo->moveCursor(QTextCursor::End);
+    QTest::keyClick(memo, Qt::Key_Return);
+    QTest::keyClicks(memo, "abc");
+    QCOMPARE(memo->toPlainText(), QString("0\nabc"));
+    QCOMPARE(display(), QString("0"));
+  }
+
+  void keysDriveTheCalculator_data() {
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<QString>("display");
+    QTest::addColumn<QString>("trace");
+    QTest::addColumn<QStringList>("errors");
+    const QString zeroDivide = "Floating point division by zero.";
+    QTest::newRow("divide") << "7 / 2 ="
+                            << "3.5"
+                            << "43.523.5" << QStringList();
+    QTest::newRow("multiply") << "9 * 8 ="
+                              << "72"
+                              << "372872" << QStringList();
+    QTest::newRow("subtract") << "6 - 4 ="
+                              << "2"
+                              << "2242" << QStringList();
+    QTest::newRow("add") << "1 + 3 ="
+                         << "4"
+                         << "1434" << QStringList();
+    QTest::newRow("zero divide") << "5 / 0 ="
+                                 << "0"
+                                 << "Label1" << QStringList{zeroDivide};
+    QTest::newRow("two errors, two reports") << "5 / 0 = ="
+                                             << "0"
+                                             << "Label1" << QStringList{zeroDivide, zeroDivide};
+    QTest::newRow("empty display") << "5 Backspace +"
+                                   << ""
+                                   << "Label1" << QStringList{"'' is not a valid floating point value."};
+    QTest::newRow("square root") << "2 Sqrt"
+                                 << "1.4142135623731"
+                                 << "Label1" << QStringList();
+    QTest::newRow("reciprocal") << "4 1/X"
+                                << "0.25"
+                                << "Label1" << QStringList();
+    QTest::newRow("sign") << "8 -/+"
+                          << "-8"
+                          << "Label1" << QStringList();
+    QTest::newRow("point") << "0 . 5"
+                           << "0.5"
+                           << "Label1" << QStringList();
+    QTest::newRow("memory add, clear, recall") << "7 M+ C MR"
+                                               << "7"
+                                               << "Label1" << QStringList();
+    QTest::newRow("memory subtract") << "5 M+ 2 M- MR"
+                                     << "-47"
+                                     << "Label1" << QStringList();
+    QTest::newRow("memory clear") << "7 M+ MC MR"
+                                  << "0"
+                                  << "Label1" << QStringList();
+    QTest::newRow("backspace") << "1 2 Backspace"
+                               << "1"
+                               << "Label1" << QStringList();
+  }
+
+  void keysDriveTheCalculator() {
+    QFETCH(QString, keys);
+    QFETCH(QString, display);
+    QFETCH(QString, trace);
+    QFETCH(QStringList, errors);
+    click(keys);
+    QCOMPARE(this->display(), display);
+    QCOMPARE(form->Label1->text(), trace);
+    QStringList reported;
+    for (const std::string& shown : this->errors) reported << QString::fromStdString(shown);
+    QCOMPARE(reported, errors);
+  }
+
+  void afterAnErrorTheWindowWorksOn() {
+    click("5 Backspace +");
+    QCOMPARE(errors.size(), std::size_t{1});
+    QCOMPARE(int{form->state().OperatorCode}, 1);
+    click("6 + 2 =");
+    QCOMPARE(display(), QString("8"));
+  }
+
+  void traceLabelSizesItselfToItsText() {
+    click("1 / 3 =");
+    QCOMPARE(form->Label1->text(), QString("40.33333333333333330.333333333333333"));
+    QCOMPARE(form->Label1->pos(), QPoint(56, 256));
+    QCOMPARE(form->Label1->size(), form->Label1->sizeHint());
+    QCOMPARE(form->Label1->textFormat(), Qt::PlainText);
+  }
+
+  void keyClicksOnReleaseOfTheLeftButton() {
+    QPushButton* seven = form->SpeedButton5;
+    QTest::mousePress(seven, Qt::LeftButton);
+    QCOMPARE(display(), QString("0"));
+    QTest::mouseRelease(seven, Qt::LeftButton);
+    QCOMPARE(display(), QString("7"));
+    QTest::mouseClick(seven, Qt::RightButton);
+    QCOMPARE(display(), QString("7"));
+  }
+
+  void keysReadWhatWasTyped() {
+    QTest::keyClick(form->Memo1, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(form->Memo1, "12");
+    click("+");
+    QCOMPARE(form->state().Operand1, 12.0);
+    QVERIFY(errors.empty());
+
+    form->Memo1->setPlainText("x");
+    click("=");
+    QCOMPARE(errors, std::vector<std::string>{"'x' is not a valid floating point value."});
+  }
+
+  void secondLineIsNeverReadNorWritten() {
+    form->Memo1->setPlainText("5\nhello");
+    click("1");
+    QCOMPARE(form->Memo1->toPlainText(), QString("51\nhello"));
+    click("+ 2 =");
+    QCOMPARE(form->Memo1->toPlainText(), QString("53\nhello"));
+    QVERIFY(errors.empty());
+  }
+
+  void displayLineIsTheFirstWrappedLine() {
+    // "12 " fits the box; the long word after it wraps onto the lines below.
+    const QString longWord(200, '9');
+    form->Memo1->setPlainText("12 " + longWord);
+    click("+");
+    QVERIFY2(errors.empty(), errors.empty() ? "" : errors.front().c_str());
+    QCOMPARE(form->state().Operand1, 12.0);
+    click("C");
+    QCOMPARE(form->Memo1->toPlainText(), "0" + longWord);
+  }
+
+  void emptyBoxAndNonAsciiText() {
+    form->Memo1->setPlainText("");
+    QCOMPARE(display(), QString());
+    click("5");
+    QCOMPARE(display(), QString("5"));
+    form->Memo1->setPlainText(QString::fromUtf8("5\u00e9"));
+    click("Backspace");
+    QCOMPARE(display(), QString("5"));
+  }
+};
+
+QTEST_MAIN(Unit1Test)
+#include "tst_unit1.moc"

@@ -1,0 +1,74 @@
+// The calculator's one window, Form1: 25 keys, the display box Memo1 and the trace label Label1 at
+// fixed client positions (designed at 96 dpi; Qt scales them on denser screens).
+//
+// The window is the keys' DisplayPort. The display line is the first line of Memo1 as shown: with
+// word wrap that is the first wrapped line of the first paragraph. Writing it replaces that text
+// only, so whatever the user typed on a further line is never read or changed. The trace text is
+// Label1's caption; the label sizes itself to it, its left edge staying at 56.
+//
+// Each key's click calls its handler (digit keys pass their caption, operator keys their tag). An
+// error a key raises is caught right there and handed to the error reporter with the text the
+// user is to see, final full stop included; no exception ever reaches Qt. Keys never take the
+// keyboard focus, so typing always goes into Memo1.
+#pragma once
+
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QWidget>
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "calc/calculator.h"
+
+// Shows the text of an error to the user (a modal box in the program, a recorder in tests).
+using ErrorReporter = std::function<void(const std::string& shownText)>;
+
+class TForm1 final : public QWidget, public calc::DisplayPort {
+  Q_OBJECT
+
+ public:
+  // Builds every control, then runs FormCreate: the display shows "0" and the state is zeroed.
+  explicit TForm1(ErrorReporter reporter, QWidget* parent = nullptr);
+
+  // The decimal separator the keys read and write numbers with: one code point.
+  void setDecimalSeparator(char32_t separator) { calculator_.separator = separator; }
+  char32_t decimalSeparator() const { return calculator_.separator; }
+
+  const calc::CalculatorState& state() const { return calculator_.state; }
+
+  std::string readDisplayLine() const override;
+  void writeDisplayLine(std::string_view text) override;
+  void writeTraceText(std::string_view text) override;
+
+  // The controls, in creation order; the window owns them.
+  QPushButton *btnmr, *btnmc, *btnmpl, *btnmmi;
+  QPushButton *SpeedButton5, *SpeedButton6, *SpeedButton7, *SpeedButton8;
+  QPushButton *SpeedButton9, *SpeedButton10, *SpeedButton11, *btnplmi;
+  QPushButton *SpeedButton13, *SpeedButton14, *SpeedButton15, *btnpoint;
+  QPushButton *btndiv, *btntime, *btnmi, *btnpl;
+  QPushButton *btnbs, *btncre, *btnsqrt, *btn1d, *btneql;
+  QLabel* Label1;
+  QPlainTextEdit* Memo1;
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+  void moveEvent(QMoveEvent* event) override;
+
+ private:
+  struct KeyDesign;
+  static const KeyDesign kKeys[];
+  void createKey(const KeyDesign& design);
+  void createLabel1();
+  void createMemo1();
+  // Runs one key's handler; an error it raises goes to the reporter and stops there.
+  void press(const std::function<void()>& handler);
+  // Where a window manager draws a frame, the client shrinks so that the frame's outer size is
+  // the designed one. Done once, as soon as the frame is known.
+  void fitOuterSizeToFrame();
+
+  calc::Calculator calculator_{.state = {}, .display = *this};
+  ErrorReporter reportError_;
+  bool outerSizeFitted_ = false;
+};
