@@ -4,8 +4,9 @@
 //   click-latency [--clicks N] COMMAND [ARGUMENTS...]      (default 200 timed clicks)
 //
 // Starts the calculator, waits for its first paint, then clicks keys through XTEST in cycles of
-// "d + e =" with changing digits. Only clicks that change the display line are timed (the digits
-// and "="; the calculator core, run alongside, tells which those are); "+" is clicked untimed.
+// "C d + e =" with changing digits, so every number stays display-sized. The digits and "=" are
+// timed; "C" is waited for but not counted, and "+", which changes nothing shown, is clicked untimed
+// (the calculator core, run alongside, tells which clicks change the display line).
 // One warm-up cycle absorbs the work done once at the first clicks and is reported on its own.
 // Prints median and max for digit keys, for "=" and for all; exits 1 when a change never came.
 #include <algorithm>
@@ -44,7 +45,8 @@ struct KeyPlace {
 constexpr int kKeyHeight = 33;
 constexpr KeyPlace kKeys[] = {{"7", 56, 56, 33},  {"4", 56, 96, 33},   {"1", 56, 136, 33},  {"0", 56, 176, 33},
                               {"8", 96, 56, 33},  {"5", 96, 96, 33},   {"2", 96, 136, 33},  {"9", 136, 56, 33},
-                              {"6", 136, 96, 33}, {"3", 136, 136, 33}, {"+", 176, 176, 33}, {"=", 214, 216, 65}};
+                              {"6", 136, 96, 33}, {"3", 136, 136, 33}, {"+", 176, 176, 33}, {"=", 214, 216, 65},
+                              {"C", 214, 96, 65}};
 
 const KeyPlace& PlaceOf(std::string_view caption) {
   return *std::find_if(std::begin(kKeys), std::end(kKeys), [&](const KeyPlace& k) { return k.caption == caption; });
@@ -126,8 +128,9 @@ int main(int argc, char** argv) {
     auto cycle = [&](int i, std::vector<double>& digits, std::vector<double>& equals) {
       const std::string a(1, kDigits[static_cast<std::size_t>(i) % 9]);
       const std::string b(1, kDigits[static_cast<std::size_t>(i + 4) % 9]);
-      for (const std::string& caption : {a, std::string("+"), b, std::string("=")}) {
-        if (const auto ms = clicker.Click(caption)) (caption == "=" ? equals : digits).push_back(*ms);
+      for (const std::string& caption : {std::string("C"), a, std::string("+"), b, std::string("=")}) {
+        const auto ms = clicker.Click(caption);
+        if (ms && caption != "C") (caption == "=" ? equals : digits).push_back(*ms);
       }
     };
     std::vector<double> warm_digits, warm_equals, digits, equals;

@@ -74,16 +74,17 @@ awk -v order="${names[*]}" '
       paintmin[name] = minimum(p, n); paintmed[name] = median(p, n)
       rssmin[name] = minimum(r, n); rssmed[name] = median(r, n)
     }
-    printf "%-17s %8s %8s %9s %9s %10s %10s %12s %10s %s\n", "contender", "map min", "map med", "paint min",
-           "paint med", "RSS min", "RSS med", "deskcalc/it", "RSS ratio", ""
-    printf "%-17s %8s %8s %9s %9s %10s %10s %12s %10s\n", "", "", "", "", "", "(MiB)", "(MiB)", "(paint)", "(RSS)"
+    printf "%-17s %8s %8s %9s %9s %8s %8s %8s %8s\n", "", "map", "map", "paint", "paint", "RSS", "RSS", "paint", "RSS"
+    printf "%-17s %8s %8s %9s %9s %8s %8s %8s %8s\n", "contender", "min", "median", "min", "median", "min MiB", "med MiB",
+           "ratio", "ratio"
     for (c = 1; c <= count; c++) {
       name = names[c]
       if (ok[name] == 0) { printf "%-17s no paint in %d runs\n", name, runs[name]; continue }
       pr = ("deskcalc" in paintmed) ? sprintf("%.2f", paintmed["deskcalc"] / paintmed[name]) : "-"
       rr = ("deskcalc" in rssmed) ? sprintf("%.2f", rssmed["deskcalc"] / rssmed[name]) : "-"
       note = failed[name] ? sprintf("(%d of %d runs without paint)", failed[name], runs[name]) : ""
-      printf "%-17s %8.1f %8.1f %9.1f %9.1f %10.1f %10.1f %12s %10s %s\n", name, mapmin[name], mapmed[name],
+      printf "%-17s %8.1f %8.1f %9.1f %9.1f %8.1f %8.1f %8s %8s %s\n", name, mapmin[name], mapmed[name],
              paintmin[name], paintmed[name], rssmin[name], rssmed[name], pr, rr, note
     }
+    print "ratio: deskcalc's median divided by the contender's median"
   }' "$results"
