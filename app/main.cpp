@@ -1,6 +1,5 @@
 // deskcalc: the calculator's window and its event loop.
 #include <QApplication>
-#include <QIcon>
 #include <string>
 
 #include "app/error_box.h"
@@ -19,7 +18,7 @@ int main(int argc, char* argv[]) {
   QApplication app(qtArgc, qtArgv);
   // No application display name: Qt would append it to "Form1" in the title the window manager sees.
   QGuiApplication::setDesktopFileName(deskcalc::kAppId);
-  QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/%1.svg").arg(deskcalc::kAppId)));
+  QApplication::setWindowIcon(deskcalc::WindowIcon());
   const QString title = deskcalc::ApplicationTitle(QString::fromLocal8Bit(programName));
 
   TForm1 form(
