@@ -3,12 +3,15 @@
 #include <string>
 
 #include "app/error_box.h"
+#include "app/font_warmup.h"
 #include "app/startup.h"
 #include "window/Unit1.h"
 
 int main(int argc, char* argv[]) {
   // Before any window exists, so that every key computes in the same environment.
   deskcalc::SetFloatingPointEnvironment();
+
+  deskcalc::FontConfigWarmUp fonts;
 
   // The program takes no command line: Qt sees the program's name only, so no option can change
   // the window's title, geometry or anything else.
@@ -21,6 +24,7 @@ int main(int argc, char* argv[]) {
   QApplication::setWindowIcon(deskcalc::WindowIcon());
   const QString title = deskcalc::ApplicationTitle(QString::fromLocal8Bit(programName));
 
+  fonts.wait();  // the window lays out its first texts as it is built
   TForm1 form(
       [&form, &title](const std::string& shownText) { deskcalc::ShowErrorBox(title, shownText, &form); });
   deskcalc::KeepSeparatorWithLocale(form);

@@ -37,8 +37,9 @@ done
 count=${#names[@]}
 [ "$count" -gt 0 ] || { echo "race: nothing to race" >&2; exit 1; }
 
-results=$(mktemp)
-trap 'rm -f "$results"' EXIT
+# One line per counted run, kept beside the probe for a second look: NAME map_ms=.. paint_ms=.. rss_kib=..
+results=$build/bench/startup-race-runs.txt
+: >"$results"
 for ((round = 0; round <= rounds; round++)); do
   for ((i = 0; i < count; i++)); do
     k=$(((i + round) % count))
@@ -86,5 +87,5 @@ awk -v order="${names[*]}" '
       printf "%-17s %8.1f %8.1f %9.1f %9.1f %8.1f %8.1f %8s %8s %s\n", name, mapmin[name], mapmed[name],
              paintmin[name], paintmed[name], rssmin[name], rssmed[name], pr, rr, note
     }
-    print "ratio: deskcalc's median divided by the contender's median"
+    print "ratio: median of deskcalc divided by median of the contender"
   }' "$results"
