@@ -7,6 +7,8 @@
 #include <QPalette>
 #include <QPlainTextDocumentLayout>
 #include <QShowEvent>
+#include <QStyleOptionButton>
+#include <QStylePainter>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextLayout>
@@ -73,6 +75,26 @@ LineRange FirstShownLine(const QPlainTextEdit& memo) {
 }
 
 enum class Binding { Digit, Operator, Own };
+
+// A key draws its face with the window's palette and only its caption with its own colour. The
+// style keeps one drawn face per palette and size, so 25 keys with 25 palettes of their own would
+// each draw and keep a face of their own at the first paint; this way they share two.
+class Key final : public QPushButton {
+ public:
+  using QPushButton::QPushButton;
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QStylePainter painter(this);
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    QStyleOptionButton face = option;
+    face.palette = parentWidget()->palette();
+    painter.drawControl(QStyle::CE_PushButtonBevel, face);
+    option.rect = style()->subElementRect(QStyle::SE_PushButtonContents, &option, this);
+    painter.drawControl(QStyle::CE_PushButtonLabel, option);
+  }
+};
 
 }  // namespace
 
@@ -163,7 +185,7 @@ TForm1::TForm1(ErrorReporter reporter, QWidget* parent) : QWidget(parent), repor
 }
 
 void TForm1::createKey(const KeyDesign& design) {
-  auto* key = new QPushButton(QString::fromLatin1(design.caption), this);
+  auto* key = new Key(QString::fromLatin1(design.caption), this);
   this->*design.member = key;
   key->setObjectName(design.name);
   key->setGeometry(design.left, design.top, design.width, kKeyHeight);

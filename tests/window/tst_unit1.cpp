@@ -5,6 +5,8 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
+#include <algorithm>
+#include <cstdlib>
 #include <map>
 #include <memory>
 #include <string>
@@ -129,6 +131,31 @@ class Unit1Test : public QObject {
       QCOMPARE(memo->toPlainText(), caption);
       QCOMPARE(memo->palette().color(QPalette::Text), expectedColour);
     }
+  }
+
+  // The caption is drawn in the key's colour (the face in the window's own colours).
+  void keyCaptionIsDrawnInItsColour_data() {
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QColor>("colour");
+    QTest::newRow("MR") << "MR" << kRed;
+    QTest::newRow("7") << "7" << kBlue;
+    QTest::newRow("Sqrt") << "Sqrt" << kPurple;
+    QTest::newRow("+") << "+" << kRed;
+  }
+
+  void keyCaptionIsDrawnInItsColour() {
+    QFETCH(QString, caption);
+    QFETCH(QColor, colour);
+    const QImage image = key(caption)->grab().toImage();
+    int inColour = 0;
+    for (int y = 0; y < image.height(); ++y) {
+      for (int x = 0; x < image.width(); ++x) {
+        const QColor pixel = image.pixelColor(x, y);
+        const int hueDistance = std::abs(pixel.hsvHue() - colour.hsvHue());
+        if (pixel.hsvSaturation() > 128 && std::min(hueDistance, 360 - hueDistance) < 15) ++inColour;
+      }
+    }
+    QVERIFY2(inColour > 0, qPrintable(caption + " shows no pixel in its colour"));
   }
 
   void controlsAreCreatedInDesignOrder() {
