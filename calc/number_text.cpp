@@ -1,5 +1,6 @@
 #include "calc/number_text.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <charconv>
 #include <cmath>
@@ -71,21 +72,56 @@ bool Scan(std::string_view text, std::string_view separator, ScannedNumber& out)
   return pos == text.size();
 }
 
+// At most this many significant digits reach the standard conversion; any digits past them are
+// replaced by one sticky digit, 1 when any of them is not zero. That moves the number, but only
+// within the open interval between two numbers of this many significant digits, and no halfway
+// point between neighbouring extended values lies inside such an interval: each is an integer
+// below 2^16384 (at most 4,933 digits) or m / 2^k with m odd, m < 2^65 and k <= 16,446, which is
+// m x 5^k / 10^k (at most 11,515 significant digits). So the correctly rounded extended value
+// stays the same, and a line of megabytes is scanned, never copied.
+constexpr std::size_t kMaxSignificantDigits = 12'000;
+
+// The significant digits of both parts and the power of ten that scales them.
+struct Significand {
+  std::string digits;  // empty for zero
+  long long power = 0;
+};
+
+std::string_view WithoutLeadingZeros(std::string_view digits) {
+  return digits.substr(std::min(digits.find_first_not_of('0'), digits.size()));
+}
+
+bool AllZeros(std::string_view digits) { return digits.find_first_not_of('0') == std::string_view::npos; }
+
+Significand SignificantDigits(const ScannedNumber& n) {
+  std::string_view integer = WithoutLeadingZeros(n.integer_digits);
+  std::string_view fraction = integer.empty() ? WithoutLeadingZeros(n.fraction_digits) : n.fraction_digits;
+  const std::size_t from_integer = std::min(integer.size(), kMaxSignificantDigits);
+  const std::size_t from_fraction = std::min(fraction.size(), kMaxSignificantDigits - from_integer);
+  const std::string_view cut_integer = integer.substr(from_integer),
+                         cut_fraction = fraction.substr(from_fraction);
+
+  Significand s;
+  s.digits.reserve(from_integer + from_fraction + 24);  // room for the sticky digit and the exponent
+  s.digits.append(integer.substr(0, from_integer)).append(fraction.substr(0, from_fraction));
+  s.power = static_cast<long long>(n.exponent) - static_cast<long long>(n.fraction_digits.size()) +
+            static_cast<long long>(cut_integer.size() + cut_fraction.size());
+  if (!AllZeros(cut_integer) || !AllZeros(cut_fraction)) {
+    s.digits += '1';
+    s.power -= 1;
+  }
+  return s;
+}
+
 // The scanned digits as one integer times a power of ten, rounded once into extended precision.
 // The standard conversion does the exact rounding; the text handed to it holds only ASCII digits
 // and an exponent, so no locale can change how it is read.
 long double ToExtended(const ScannedNumber& n) {
-  std::string digits;
-  digits.reserve(n.integer_digits.size() + n.fraction_digits.size() + 24);
-  digits.append(n.integer_digits).append(n.fraction_digits);
-  const std::size_t first_nonzero = digits.find_first_not_of('0');
-  if (first_nonzero == std::string::npos) return n.negative ? -0.0L : 0.0L;
-  digits.erase(0, first_nonzero);
-
-  const long long power = static_cast<long long>(n.exponent) - static_cast<long long>(n.fraction_digits.size());
-  digits += 'e';
-  digits += std::to_string(power);
-  const long double magnitude = std::strtold(digits.c_str(), nullptr);
+  Significand s = SignificantDigits(n);
+  if (s.digits.empty()) return n.negative ? -0.0L : 0.0L;
+  s.digits += 'e';
+  s.digits += std::to_string(s.power);
+  const long double magnitude = std::strtold(s.digits.c_str(), nullptr);
   return n.negative ? -magnitude : magnitude;
 }
 
