@@ -66,3 +66,22 @@ test-long: build
 clean: clean-sanitizers
 clean-sanitizers:
 	rm -rf $(ASAN_DIR) $(FUZZ_DIR)
+
+# Benchmarks: never part of make test. The build and each run hold the shared CPU lock (taken by
+# bench/cpu-lock.sh, which also runs under a caller that holds it already).
+BENCH_LOCK ?= bench/cpu-lock.sh
+.PHONY: bench bench-startup bench-latency
+
+bench:
+	$(BENCH_LOCK) $(MAKE) --no-print-directory build
+	$(BENCH_LOCK) $(BUILD_DIR)/bench/bench-conversions --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
+
+ROUNDS ?= 15
+bench-startup:
+	$(BENCH_LOCK) $(MAKE) --no-print-directory build
+	$(BENCH_LOCK) bench/startup/race.sh --rounds $(ROUNDS) --build $(BUILD_DIR)
+
+CLICKS ?= 200
+bench-latency:
+	$(BENCH_LOCK) $(MAKE) --no-print-directory build
+	$(BENCH_LOCK) bench/startup/x-session.sh $(BUILD_DIR)/bench/click-latency --clicks $(CLICKS) $(BUILD_DIR)/deskcalc

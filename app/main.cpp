@@ -1,15 +1,17 @@
 // deskcalc: the calculator's window and its event loop.
 #include <QApplication>
-#include <QIcon>
 #include <string>
 
 #include "app/error_box.h"
+#include "app/font_warmup.h"
 #include "app/startup.h"
 #include "window/Unit1.h"
 
 int main(int argc, char* argv[]) {
   // Before any window exists, so that every key computes in the same environment.
   deskcalc::SetFloatingPointEnvironment();
+
+  deskcalc::FontConfigWarmUp fonts;
 
   // The program takes no command line: Qt sees the program's name only, so no option can change
   // the window's title, geometry or anything else.
@@ -19,9 +21,10 @@ int main(int argc, char* argv[]) {
   QApplication app(qtArgc, qtArgv);
   // No application display name: Qt would append it to "Form1" in the title the window manager sees.
   QGuiApplication::setDesktopFileName(deskcalc::kAppId);
-  QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/%1.svg").arg(deskcalc::kAppId)));
+  QApplication::setWindowIcon(deskcalc::WindowIcon());
   const QString title = deskcalc::ApplicationTitle(QString::fromLocal8Bit(programName));
 
+  fonts.wait();  // the window lays out its first texts as it is built
   TForm1 form(
       [&form, &title](const std::string& shownText) { deskcalc::ShowErrorBox(title, shownText, &form); });
   deskcalc::KeepSeparatorWithLocale(form);

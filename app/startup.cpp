@@ -1,7 +1,9 @@
 #include "app/startup.h"
 
 #include <QEvent>
+#include <QImageReader>
 #include <QObject>
+#include <QPixmap>
 #include <cfenv>
 
 #include "window/Unit1.h"
@@ -34,6 +36,12 @@ QString ApplicationTitle(const QString& programPath) {
   if (name.isEmpty()) return QString::fromLatin1(kProgramName);
   const int first = name.front().isHighSurrogate() && name.size() > 1 ? 2 : 1;
   return name.left(first) + name.mid(first).toLower();
+}
+
+QIcon WindowIcon() {
+  QImageReader reader(QStringLiteral(":/icons/%1.png").arg(QLatin1String(kAppId)), "png");
+  reader.setAutoDetectImageFormat(false);
+  return QIcon(QPixmap::fromImage(reader.read()));
 }
 
 char32_t SeparatorOf(const QLocale& locale) {

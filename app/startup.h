@@ -2,6 +2,7 @@
 // application title, and the decimal separator taken from the user's locale.
 #pragma once
 
+#include <QIcon>
 #include <QLocale>
 #include <QString>
 
@@ -25,6 +26,11 @@ void SetFloatingPointEnvironment();
 //   "/usr/bin/deskcalc" -> "deskcalc"   "DESKCALC.EXE" -> "Deskcalc"   "DeskCalc.v2" -> "Deskcalc"
 // A name that leaves nothing (".x", "") gives kProgramName.
 QString ApplicationTitle(const QString& programPath);
+
+// The window icon: the PNG in the program's resources, read by the toolkit's built-in decoder
+// alone. Left to guess the format, the reader would load every image plug-in to ask it, the SVG one
+// with its library; the SVG icon is for the desktop's icon theme.
+QIcon WindowIcon();
 
 // The locale's decimal separator as one code point; a full stop where it gives no single one.
 char32_t SeparatorOf(const QLocale& locale);

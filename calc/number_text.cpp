@@ -1,7 +1,9 @@
 #include "calc/number_text.h"
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
+#include <cstdint>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -113,15 +115,49 @@ Significand SignificantDigits(const ScannedNumber& n) {
   return s;
 }
 
+// Up to 19 significant digits make an integer below 2^64, exact in extended precision, and so is
+// every power of ten up to 10^27 (5^27 < 2^64). Their product or quotient is then rounded once, to
+// nearest, exactly as the general conversion rounds the whole text: display-sized texts need no
+// general conversion.
+constexpr std::size_t kExactDigits = 19;
+constexpr long long kExactPowerOfTen = 27;
+
+constexpr auto kExactPowersOfTen = [] {
+  std::array<long double, kExactPowerOfTen + 1> powers{};
+  long double power = 1;
+  for (long double& p : powers) {
+    p = power;
+    power *= 10;
+  }
+  return powers;
+}();
+
+bool IsExactlyScalable(const Significand& s) {
+  return s.digits.size() <= kExactDigits && s.power >= -kExactPowerOfTen && s.power <= kExactPowerOfTen;
+}
+
+long double ScaleExactly(const Significand& s) {
+  std::uint64_t integer = 0;
+  std::from_chars(s.digits.data(), s.digits.data() + s.digits.size(), integer);
+  const long double exact = static_cast<long double>(integer);
+  const long double scale = kExactPowersOfTen[static_cast<std::size_t>(s.power < 0 ? -s.power : s.power)];
+  return s.power >= 0 ? exact * scale : exact / scale;
+}
+
 // The scanned digits as one integer times a power of ten, rounded once into extended precision.
-// The standard conversion does the exact rounding; the text handed to it holds only ASCII digits
-// and an exponent, so no locale can change how it is read.
+// Beyond the exact case the standard conversion does the rounding; the text handed to it holds
+// only ASCII digits and an exponent, so no locale can change how it is read.
 long double ToExtended(const ScannedNumber& n) {
   Significand s = SignificantDigits(n);
   if (s.digits.empty()) return n.negative ? -0.0L : 0.0L;
-  s.digits += 'e';
-  s.digits += std::to_string(s.power);
-  const long double magnitude = std::strtold(s.digits.c_str(), nullptr);
+  long double magnitude;
+  if (IsExactlyScalable(s)) {
+    magnitude = ScaleExactly(s);
+  } else {
+    s.digits += 'e';
+    s.digits += std::to_string(s.power);
+    magnitude = std::strtold(s.digits.c_str(), nullptr);
+  }
   return n.negative ? -magnitude : magnitude;
 }
 

@@ -39,7 +39,11 @@ INSTANTIATE_TEST_SUITE_P(
                     ReadCase{"4.9406564584124654E-324", 0x1p-1074},   // smallest subnormal
                     ReadCase{"2.2250738585072014E-308", DBL_MIN}, ReadCase{"1e-400", 0.0},
                     ReadCase{"-1e-400", -0.0}, ReadCase{"1e-4999", 0.0},  // beyond even extended's subnormals
-                    ReadCase{"0.000000000000000000000000000000000000001e39", 1}));
+                    ReadCase{"0.000000000000000000000000000000000000001e39", 1},
+                    // either side of the limits of a short text: 19 and 20 digits, 10^27 and 10^28
+                    ReadCase{"9999999999999999999", 0x1.158e460913dp+63}, ReadCase{"99999999999999999999", 0x1.5af1d78b58c4p+66},
+                    ReadCase{"123456789e27", 0x1.7c6e3bfccd992p+116}, ReadCase{"123456789e28", 0x1.db89cafc00ff7p+119},
+                    ReadCase{"1e-27", 0x1.3ce9a36f23c1p-90}, ReadCase{"1e-28", 0x1.fb0f6be506019p-94}));
 
 // The "two roundings" case: a text just above a halfway point between two doubles, by less than
 // extended precision can hold, rounds to the halfway point first and then to even.
@@ -47,6 +51,10 @@ TEST(ReadsNumber, RoundsTwiceThroughExtended) {
   // 1 + 2^-53 + 2^-80: one rounding would give 1 + 2^-52, two give 1.
   EXPECT_EQ(TextToValue("1.00000000000000011102230246251566636831481088739152"), 1.0);
   EXPECT_EQ(TextToValue("1.00000000000000011102230246251565404236316680908203126"), 1.0);
+  // Display-sized texts round twice as well (one rounding would give the next double up).
+  EXPECT_EQ(TextToValue("53.04479450442388"), 0x1.a85bbd389c542p+5);
+  EXPECT_EQ(TextToValue("8728365575585.916504"), 0x1.fc0ec84b687aap+42);
+  EXPECT_EQ(TextToValue("805599327724878554e-27"), 0x1.bae206a83f248p-31);
 }
 
 struct CommaCase {

@@ -98,6 +98,12 @@ class StartupTest : public QObject {
     QCOMPARE(deskcalc::ApplicationTitle(path), title);
   }
 
+  void windowIconIsThePngOfTheResources() {
+    const QIcon icon = deskcalc::WindowIcon();
+    QCOMPARE(icon.availableSizes(), QList<QSize>{QSize(64, 64)});
+    QVERIFY(!icon.pixmap(64).toImage().isNull());
+  }
+
   void separatorOfLocale_data() {
     QTest::addColumn<QLocale>("locale");
     QTest::addColumn<uint>("separator");
