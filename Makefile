@@ -27,10 +27,45 @@ deb: build
 	cd $(BUILD_DIR) && cpack -G DEB
 
 test: build
-	cd $(BUILD_DIR) && ctest --output-on-failure -j $(JOBS)
+	cd $(BUILD_DIR) && ctest --output-on-failure -j $(JOBS) -LE long
 
 clean:
 	rm -rf $(BUILD_DIR)
+
+# ---- Sanitizers, fuzzers and the long run ----
+# make test also builds the core and its tests (no window) under AddressSanitizer and
+# UndefinedBehaviorSanitizer and runs them, then runs each fuzzer for TEST_FUZZ_SECONDS; a finding
+# of either fails it. make fuzz runs each fuzzer for FUZZ_SECONDS.
+ASAN_DIR ?= build-asan
+FUZZ_DIR ?= build-fuzz
+FUZZ_SECONDS ?= 60
+TEST_FUZZ_SECONDS ?= 30
+SANITIZERS = -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer
+
+.PHONY: test-sanitizers fuzz-build fuzz test-long clean-sanitizers
+
+test: test-sanitizers
+
+test-sanitizers: build
+	cmake -S . -B $(ASAN_DIR) -G Ninja -DCMAKE_CXX_COMPILER=clang++ "-DCMAKE_CXX_FLAGS=$(SANITIZERS)"
+	cmake --build $(ASAN_DIR) -j $(JOBS) --target core-tests
+	cd $(ASAN_DIR) && UBSAN_OPTIONS=print_stacktrace=1 ctest --output-on-failure -j $(JOBS) -L core
+	@$(MAKE) --no-print-directory fuzz FUZZ_SECONDS=$(TEST_FUZZ_SECONDS)
+
+fuzz-build: deps
+	cmake -S . -B $(FUZZ_DIR) -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DDESKCALC_FUZZ=ON \
+	      "-DCMAKE_CXX_FLAGS=-fsanitize=fuzzer-no-link $(SANITIZERS)"
+	cmake --build $(FUZZ_DIR) -j $(JOBS) --target fuzzers
+
+fuzz: fuzz-build
+	fuzz/run-fuzzers.sh $(FUZZ_DIR) $(FUZZ_SECONDS)
+
+test-long: build
+	cd $(BUILD_DIR) && ctest --output-on-failure -j $(JOBS) -L long
+
+clean: clean-sanitizers
+clean-sanitizers:
+	rm -rf $(ASAN_DIR) $(FUZZ_DIR)
 
 # Benchmarks: never part of make test. The build and each run hold the shared CPU lock (taken by
 # bench/cpu-lock.sh, which also runs under a caller that holds it already).

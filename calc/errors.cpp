@@ -2,8 +2,20 @@
 
 namespace calc {
 
-EConvertError::EConvertError(std::string_view text)
-    : CalcError("'" + std::string(text) + "' is not a valid floating point value") {}
+namespace {
+
+// Built in one piece: the quoted text may be a display line of many megabytes.
+std::string ConvertMessage(std::string_view text) {
+  constexpr std::string_view kOpen = "'", kClose = "' is not a valid floating point value";
+  std::string message;
+  message.reserve(kOpen.size() + text.size() + kClose.size());
+  message.append(kOpen).append(text).append(kClose);
+  return message;
+}
+
+}  // namespace
+
+EConvertError::EConvertError(std::string_view text) : CalcError(ConvertMessage(text)) {}
 
 EOverflow::EOverflow() : CalcError(std::string(kOverflowMessage)) {}
 

@@ -1,5 +1,6 @@
 #include "calc/number_text.h"
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <cstdint>
@@ -73,12 +74,53 @@ bool Scan(std::string_view text, std::string_view separator, ScannedNumber& out)
   return pos == text.size();
 }
 
+// At most this many significant digits reach the standard conversion; any digits past them are
+// replaced by one sticky digit, 1 when any of them is not zero. That moves the number, but only
+// within the open interval between two numbers of this many significant digits, and no halfway
+// point between neighbouring extended values lies inside such an interval: each is an integer
+// below 2^16384 (at most 4,933 digits) or m / 2^k with m odd, m < 2^65 and k <= 16,446, which is
+// m x 5^k / 10^k (at most 11,515 significant digits). So the correctly rounded extended value
+// stays the same, and a line of megabytes is scanned, never copied.
+constexpr std::size_t kMaxSignificantDigits = 12'000;
+
+// The significant digits of both parts and the power of ten that scales them.
+struct Significand {
+  std::string digits;  // empty for zero
+  long long power = 0;
+};
+
+std::string_view WithoutLeadingZeros(std::string_view digits) {
+  return digits.substr(std::min(digits.find_first_not_of('0'), digits.size()));
+}
+
+bool AllZeros(std::string_view digits) { return digits.find_first_not_of('0') == std::string_view::npos; }
+
+Significand SignificantDigits(const ScannedNumber& n) {
+  std::string_view integer = WithoutLeadingZeros(n.integer_digits);
+  std::string_view fraction = integer.empty() ? WithoutLeadingZeros(n.fraction_digits) : n.fraction_digits;
+  const std::size_t from_integer = std::min(integer.size(), kMaxSignificantDigits);
+  const std::size_t from_fraction = std::min(fraction.size(), kMaxSignificantDigits - from_integer);
+  const std::string_view cut_integer = integer.substr(from_integer),
+                         cut_fraction = fraction.substr(from_fraction);
+
+  Significand s;
+  s.digits.reserve(from_integer + from_fraction + 24);  // room for the sticky digit and the exponent
+  s.digits.append(integer.substr(0, from_integer)).append(fraction.substr(0, from_fraction));
+  s.power = static_cast<long long>(n.exponent) - static_cast<long long>(n.fraction_digits.size()) +
+            static_cast<long long>(cut_integer.size() + cut_fraction.size());
+  if (!AllZeros(cut_integer) || !AllZeros(cut_fraction)) {
+    s.digits += '1';
+    s.power -= 1;
+  }
+  return s;
+}
+
 // Up to 19 significant digits make an integer below 2^64, exact in extended precision, and so is
-// every power of ten up to 10^27 (5^27 < 2^64). Their product or quotient is then rounded once,
-// to nearest, exactly as the general conversion rounds the whole text: display-sized texts need no
+// every power of ten up to 10^27 (5^27 < 2^64). Their product or quotient is then rounded once, to
+// nearest, exactly as the general conversion rounds the whole text: display-sized texts need no
 // general conversion.
-constexpr int kExactDigits = 19;
-constexpr int kExactPowerOfTen = 27;
+constexpr std::size_t kExactDigits = 19;
+constexpr long long kExactPowerOfTen = 27;
 
 constexpr auto kExactPowersOfTen = [] {
   std::array<long double, kExactPowerOfTen + 1> powers{};
@@ -90,39 +132,31 @@ constexpr auto kExactPowersOfTen = [] {
   return powers;
 }();
 
-// The general case: the standard conversion does the exact rounding. The text handed to it holds
-// only ASCII digits and an exponent, so no locale can change how it is read.
-long double ToExtendedByStrtold(std::string_view integer, std::string_view fraction, long long power) {
-  std::string digits;
-  digits.reserve(integer.size() + fraction.size() + 24);
-  digits.append(integer).append(fraction);
-  digits += 'e';
-  digits += std::to_string(power);
-  return std::strtold(digits.c_str(), nullptr);
+bool IsExactlyScalable(const Significand& s) {
+  return s.digits.size() <= kExactDigits && s.power >= -kExactPowerOfTen && s.power <= kExactPowerOfTen;
+}
+
+long double ScaleExactly(const Significand& s) {
+  std::uint64_t integer = 0;
+  std::from_chars(s.digits.data(), s.digits.data() + s.digits.size(), integer);
+  const long double exact = static_cast<long double>(integer);
+  const long double scale = kExactPowersOfTen[static_cast<std::size_t>(s.power < 0 ? -s.power : s.power)];
+  return s.power >= 0 ? exact * scale : exact / scale;
 }
 
 // The scanned digits as one integer times a power of ten, rounded once into extended precision.
+// Beyond the exact case the standard conversion does the rounding; the text handed to it holds
+// only ASCII digits and an exponent, so no locale can change how it is read.
 long double ToExtended(const ScannedNumber& n) {
-  const long long power = static_cast<long long>(n.exponent) - static_cast<long long>(n.fraction_digits.size());
-  std::string_view integer = n.integer_digits;
-  std::string_view fraction = n.fraction_digits;
-  while (!integer.empty() && integer.front() == '0') integer.remove_prefix(1);
-  if (integer.empty()) {
-    while (!fraction.empty() && fraction.front() == '0') fraction.remove_prefix(1);
-  }
-  const std::size_t digit_count = integer.size() + fraction.size();
-  if (digit_count == 0) return n.negative ? -0.0L : 0.0L;
-
+  Significand s = SignificantDigits(n);
+  if (s.digits.empty()) return n.negative ? -0.0L : 0.0L;
   long double magnitude;
-  if (digit_count <= kExactDigits && power >= -kExactPowerOfTen && power <= kExactPowerOfTen) {
-    std::uint64_t significand = 0;
-    for (const char ch : integer) significand = significand * 10 + static_cast<unsigned>(ch - '0');
-    for (const char ch : fraction) significand = significand * 10 + static_cast<unsigned>(ch - '0');
-    const long double exact = static_cast<long double>(significand);
-    magnitude = power >= 0 ? exact * kExactPowersOfTen[static_cast<std::size_t>(power)]
-                           : exact / kExactPowersOfTen[static_cast<std::size_t>(-power)];
+  if (IsExactlyScalable(s)) {
+    magnitude = ScaleExactly(s);
   } else {
-    magnitude = ToExtendedByStrtold(integer, fraction, power);
+    s.digits += 'e';
+    s.digits += std::to_string(s.power);
+    magnitude = std::strtold(s.digits.c_str(), nullptr);
   }
   return n.negative ? -magnitude : magnitude;
 }

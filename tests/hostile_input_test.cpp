@@ -1,0 +1,168 @@
+// Huge and hostile display lines through the real handlers: every key either works or raises the
+// error of the text it read, and a failed key changes nothing but what came before its failing
+// step (an operator key has already taken its code).
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <ostream>
+#include <string>
+
+#include "calc/calculator.h"
+#include "calc/errors.h"
+#include "calc/key_names.h"
+#include "calc/text_display.h"
+#include "tests/reference/checks.h"
+
+namespace proof {
+namespace {
+
+constexpr std::size_t kTenMegabytes = 10'000'000;
+constexpr std::size_t kMillion = 1'000'000;
+
+struct HostileLine {
+  std::string name;
+  std::string text;
+  std::optional<double> value;  // nothing: not a number
+};
+
+void PrintTo(const HostileLine& line, std::ostream* out) { *out << line.name; }
+
+std::string Repeated(std::size_t count, char ch) { return std::string(count, ch); }
+
+const HostileLine kLines[] = {
+    {"TenMegabytesOfDigits", Repeated(kTenMegabytes, '7'), std::nullopt},  // beyond the extended range
+    {"TenMegabytesOfFraction", "0." + Repeated(kTenMegabytes, '3'), 1.0 / 3},
+    {"TenMegabytesOfLeadingZeros", Repeated(kTenMegabytes, '0') + "7", 7},
+    {"TenMegabytesOfZerosAfterThePoint", "." + Repeated(kTenMegabytes, '0') + "7", 0},  // silent underflow
+    {"TenMegabytesAndABadEnd", Repeated(kTenMegabytes, '7') + "x", std::nullopt},
+    {"TenMegabytesOfFractionAndABadEnd", "0." + Repeated(kTenMegabytes, '3') + "?", std::nullopt},
+    {"AMillionBlanks", Repeated(kMillion, ' '), std::nullopt},
+    {"ADigitInAMillionBlanks", Repeated(kMillion, ' ') + "5" + Repeated(kMillion, ' '), 5},
+    {"ControlCharacter", "\x01", std::nullopt},
+    {"CarriageReturn", "5\r", std::nullopt},
+    {"LineFeed", "\n5", std::nullopt},
+    {"Tab", "\t5", std::nullopt},
+    {"Delete", "5\x7F", std::nullopt},
+    {"Escape", "\x1B[0m5", std::nullopt},
+    {"Nul", std::string("5\0", 2), std::nullopt},
+    {"InvalidByte", "\xFF", std::nullopt},
+    {"CutSequence", "5\xC3", std::nullopt},
+    {"OverlongDigit", "\xC0\xB5", std::nullopt},
+    {"Surrogate", "\xED\xA0\x80", std::nullopt},
+    {"BeyondUnicode", "\xF4\x90\x80\x80", std::nullopt},
+    {"FifteenLetters",
+     "\xC3\x84\xC3\x96\xC3\x9C\xC3\x9F\xC3\xA9\xC3\xA8\xC3\xAA\xC3\xA0\xC3\xA7\xC3\xB1\xC3\xB8\xC3\xA5\xC3"
+     "\xA6\xC5\x93\xC5\xBE",
+     std::nullopt},  // ÄÖÜßéèêàçñøåæœž
+};
+
+// Where a key starts from: a fresh calculator with 2 in memory, or one that also has 5 + pending.
+struct Start {
+  const char* name;
+  const char* keys;
+};
+constexpr Start kStarts[] = {{"fresh", "2 M+ C"}, {"5 + pending", "2 M+ C 5 +"}};
+
+struct Keys {
+  calc::TextDisplay display;
+  calc::Calculator calculator{.state = {}, .display = display};
+
+  explicit Keys(std::string_view keys) {
+    calc::FormCreate(calculator);
+    for (std::size_t pos = 0; pos < keys.size();) {
+      const std::size_t end = std::min(keys.find(' ', pos), keys.size());
+      calc::PressKey(calculator, keys.substr(pos, end - pos));
+      pos = end + 1;
+    }
+  }
+};
+
+int OperatorTag(std::string_view caption) {
+  constexpr std::string_view kOperators[] = {"+", "-", "*", "/"};
+  for (int i = 0; i < 4; ++i) {
+    if (caption == kOperators[i]) return i + 1;
+  }
+  return 0;
+}
+
+// Whether the key converts the display line as it finds it.
+bool ReadsTheLine(std::string_view caption, const calc::CalculatorState& s) {
+  if (caption == "=") return s.Operand1 != 0 && s.OperatorCode != calc::kNoOperator;
+  for (const std::string_view reader : {"-/+", "Sqrt", "1/X", "M+", "M-"}) {
+    if (caption == reader) return true;
+  }
+  return OperatorTag(caption) != 0 && !s.NewNumberPending;  // an operator key is refused before a new number
+}
+
+class HostileLines : public testing::TestWithParam<HostileLine> {};
+
+TEST_P(HostileLines, EveryKeyGivesTheValueOrTheErrorOfTheLine) {
+  const HostileLine& line = GetParam();
+  const std::string quoted = "'" + line.text + "' is not a valid floating point value";
+  for (const Start& start : kStarts) {
+    for (const std::string_view caption : calc::kKeyCaptions) {
+      SCOPED_TRACE(std::string(start.name) + ", key " + std::string(caption));
+      Keys keys(start.keys);
+      keys.display.line = line.text;
+      const calc::CalculatorState before = keys.calculator.state;
+      const std::string trace = keys.display.trace;
+      std::optional<std::string> error;
+      try {
+        calc::PressKey(keys.calculator, caption);
+      } catch (const calc::CalcError& e) {
+        error = e.message();
+      }
+      if (line.value || !ReadsTheLine(caption, before)) {
+        EXPECT_FALSE(error) << *error;
+        continue;
+      }
+      ASSERT_TRUE(error);
+      EXPECT_TRUE(*error == quoted) << "wrong message, " << error->size() << " bytes";
+      calc::CalculatorState expected = before;
+      if (const int tag = OperatorTag(caption)) expected.OperatorCode = static_cast<std::uint8_t>(tag);
+      EXPECT_TRUE(SameState(keys.calculator.state, expected));
+      EXPECT_TRUE(keys.display.line == line.text);
+      EXPECT_EQ(keys.display.trace, trace);
+    }
+  }
+  if (line.value) {  // and the number is the one written
+    Keys keys("");
+    keys.display.line = line.text;
+    calc::PressKey(keys.calculator, "*");
+    EXPECT_EQ(keys.calculator.state.Operand1, *line.value);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Lines, HostileLines, testing::ValuesIn(kLines),
+                         [](const testing::TestParamInfo<HostileLine>& info) { return info.param.name; });
+
+TEST(HostileLines, TheDigitKeyCountsCharactersNotBytes) {
+  Keys keys("");
+  const std::string fifteen_letters = kLines[std::size(kLines) - 1].text;
+  keys.display.line = fifteen_letters;
+  calc::PressKey(keys.calculator, "7");
+  EXPECT_EQ(keys.display.line, fifteen_letters);  // full at 15 characters, though 30 bytes long
+  keys.display.line = fifteen_letters.substr(2);
+  calc::PressKey(keys.calculator, "7");
+  EXPECT_EQ(keys.display.line, fifteen_letters.substr(2) + "7");
+  keys.display.line = Repeated(kTenMegabytes, '7');
+  calc::PressKey(keys.calculator, "7");
+  EXPECT_EQ(keys.display.line.size(), kTenMegabytes);
+}
+
+TEST(HostileLines, BackspaceRemovesOneWholeCharacter) {
+  Keys keys("");
+  const std::string fifteen_letters = kLines[std::size(kLines) - 1].text;
+  keys.display.line = fifteen_letters;
+  calc::PressKey(keys.calculator, "Backspace");
+  EXPECT_EQ(keys.display.line, fifteen_letters.substr(0, fifteen_letters.size() - 2));
+  keys.display.line = "5\xC3";
+  calc::PressKey(keys.calculator, "Backspace");
+  EXPECT_EQ(keys.display.line, "5");
+  keys.display.line = Repeated(kTenMegabytes, '7');
+  calc::PressKey(keys.calculator, "Backspace");
+  EXPECT_EQ(keys.display.line.size(), kTenMegabytes - 1);
+}
+
+}  // namespace
+}  // namespace proof

@@ -1,0 +1,304 @@
+#include "tests/reference/checks.h"
+
+#include <algorithm>
+#include <array>
+#include <bit>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <numeric>
+
+#include "calc/calculator.h"
+#include "calc/errors.h"
+#include "calc/key_names.h"
+#include "calc/number_text.h"
+#include "calc/text_display.h"
+#include "calc/utf8.h"
+#include "tests/reference/reference.h"
+
+namespace proof {
+namespace {
+
+using reference::Error;
+using reference::Outcome;
+
+constexpr std::size_t kQuotedBytes = 120;  // findings show no more of a text than this
+
+// A text as a finding shows it: printable ASCII as it is, other bytes as \xNN, long texts cut.
+std::string Quote(std::string_view text) {
+  std::string out = "\"";
+  for (const char ch : text.substr(0, kQuotedBytes)) {
+    const auto byte = static_cast<unsigned char>(ch);
+    if (byte >= 0x20 && byte < 0x7F && ch != '"' && ch != '\\') {
+      out += ch;
+    } else {
+      char escape[8];
+      std::snprintf(escape, sizeof escape, "\\x%02X", byte);
+      out += escape;
+    }
+  }
+  if (text.size() > kQuotedBytes) out += "...(" + std::to_string(text.size()) + " bytes)";
+  return out + '"';
+}
+
+std::string ConvertMessage(std::string_view text) {
+  return "'" + std::string(text) + "' is not a valid floating point value";
+}
+
+bool SameBits(double a, double b) {
+  return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b);
+}
+
+// What one conversion or key came to, with its error's message checked on the way: a
+// conversion error must quote `read_text`, the others carry their fixed texts.
+struct Observed {
+  Outcome outcome;
+  Finding bad_message;
+};
+
+template <typename Action>
+Observed Observe(Action action, std::string_view read_text) {
+  const auto failed = [](Error error, const calc::CalcError& e, std::string_view wanted) {
+    Observed observed{{error, 0}, {}};
+    if (e.message() != wanted)
+      observed.bad_message = "message " + Quote(e.message()) + ", wanted " + Quote(wanted);
+    return observed;
+  };
+  try {
+    return {{Error::kNone, action()}, {}};
+  } catch (const calc::EConvertError& e) {
+    return failed(Error::kConvert, e, ConvertMessage(read_text));
+  } catch (const calc::EOverflow& e) {
+    return failed(Error::kOverflow, e, calc::kOverflowMessage);
+  } catch (const calc::EZeroDivide& e) {
+    return failed(Error::kZeroDivide, e, calc::kZeroDivideMessage);
+  }
+}
+
+Finding Disagreement(std::string_view what, std::string_view actual, std::string_view expected) {
+  return std::string(what) + ": calc " + std::string(actual) + ", reference " + std::string(expected);
+}
+
+// ---- Key scripts -----------------------------------------------------------------------------
+
+constexpr std::string_view kOperatorCaptions[] = {"+", "-", "*", "/"};  // tags 1 to 4
+constexpr std::string_view kQuietCaptions[] = {"0", "1", "2", "3", "4",         "5", "6",
+                                               "7", "8", "9", ".", "Backspace", "C", "MC"};
+
+int OperatorTag(std::string_view caption) {
+  const auto* it = std::find(std::begin(kOperatorCaptions), std::end(kOperatorCaptions), caption);
+  return it == std::end(kOperatorCaptions) ? 0 : static_cast<int>(it - std::begin(kOperatorCaptions)) + 1;
+}
+
+bool IsQuiet(std::string_view caption) {
+  return std::find(std::begin(kQuietCaptions), std::end(kQuietCaptions), caption) != std::end(kQuietCaptions);
+}
+
+// A decimal separator must not be a character the number grammar already gives a meaning to
+// (nor NUL, which no display line can hold); a script's "sep" line naming one is ignored.
+bool CanSeparate(char32_t separator) {
+  return separator != 0 && std::u32string_view(U"0123456789+-Ee ").find(separator) == std::u32string_view::npos;
+}
+
+// A word that is no caption still presses a key, chosen by its bytes.
+std::string_view CaptionFor(std::string_view word) {
+  if (calc::IsKeyCaption(word)) return word;
+  const unsigned sum = std::accumulate(word.begin(), word.end(), 0u, [](unsigned total, char ch) {
+    return total + static_cast<unsigned char>(ch);
+  });
+  return calc::kKeyCaptions[sum % calc::kKeyCaptions.size()];
+}
+
+struct Snapshot {
+  calc::CalculatorState state;
+  std::string line;
+  std::string trace;
+};
+
+class ScriptRun {
+ public:
+  ScriptRun() { Reset(); }
+
+  Finding RunLine(std::string_view line) {
+    if (line.starts_with('>')) {
+      display_.line = line.substr(1);
+    } else if (line.starts_with("sep ")) {
+      const auto separator = calc::utf8::SingleCodePoint(line.substr(4));
+      if (separator && CanSeparate(*separator)) calculator_.separator = *separator;
+    } else if (line == "reset") {
+      Reset();
+    } else {
+      for (std::size_t pos = 0; (pos = line.find_first_not_of(' ', pos)) != std::string_view::npos;) {
+        const std::size_t end = std::min(line.find(' ', pos), line.size());
+        if (Finding finding = Press(CaptionFor(line.substr(pos, end - pos)))) return finding;
+        pos = end;
+      }
+    }
+    return {};
+  }
+
+ private:
+  void Reset() {
+    calculator_.state = {};
+    display_.trace = calc::kInitialTrace;
+    calc::FormCreate(calculator_);
+  }
+
+  Snapshot Now() const { return {calculator_.state, display_.line, display_.trace}; }
+
+  std::string Shown(double value) const {
+    return reference::ShowValue(value, calc::utf8::Encode(calculator_.separator));
+  }
+
+  Finding Press(std::string_view caption) {
+    const Snapshot before = Now();
+    const Observed observed = Observe(
+        [&] {
+          calc::PressKey(calculator_, caption);
+          return 0.0;
+        },
+        before.line);
+    const std::string where = "key " + std::string(caption) + " on display " + Quote(before.line);
+    if (observed.bad_message) return where + ": " + *observed.bad_message;
+    if (calculator_.state.OperatorCode > calc::kDivide)
+      return where + ": operator code " + std::to_string(calculator_.state.OperatorCode);
+    const Error error = observed.outcome.error;
+    if (error != Error::kNone && IsQuiet(caption))
+      return where + ": raised " + reference::Describe(observed.outcome);
+    if (caption == "=") return CheckEquals(before, error, where);
+    if (display_.trace != before.trace) return where + ": trace changed to " + Quote(display_.trace);
+    if (error != Error::kNone) return CheckFailedKeyKeptState(before, caption, where);
+    return {};
+  }
+
+  // A failed key keeps everything but what it did before the failing step: an operator key has
+  // already taken its code, "MR" has already shown the memory.
+  Finding CheckFailedKeyKeptState(const Snapshot& before, std::string_view caption,
+                                  const std::string& where) const {
+    calc::CalculatorState expected = before.state;
+    if (const int tag = OperatorTag(caption)) expected.OperatorCode = static_cast<std::uint8_t>(tag);
+    if (!SameState(calculator_.state, expected)) return where + ": the failed key changed the state";
+    const std::string expected_line = caption == "MR" ? Shown(before.state.MemoryValue) : before.line;
+    if (display_.line != expected_line)
+      return where + ": the failed key left display " + Quote(display_.line);
+    return {};
+  }
+
+  // "=" step by step against the reference: read the second operand, evaluate, show, read back.
+  Finding CheckEquals(const Snapshot& before, Error error, const std::string& where) const {
+    const calc::CalculatorState& s = before.state;
+    const auto expect = [&](Error wanted, const calc::CalculatorState& state, std::string_view line,
+                            std::string_view trace) -> Finding {
+      if (error != wanted) return Disagreement(where, ErrorName(error), ErrorName(wanted));
+      if (!SameState(calculator_.state, state)) return where + ": state differs from the reference";
+      if (display_.line != line) return Disagreement(where + " display", Quote(display_.line), Quote(line));
+      if (display_.trace != trace) return Disagreement(where + " trace", Quote(display_.trace), Quote(trace));
+      return {};
+    };
+    if (s.Operand1 == 0 || s.OperatorCode == calc::kNoOperator)
+      return expect(Error::kNone, s, before.line, before.trace);
+
+    const Outcome second = reference::ReadText(before.line, calc::utf8::Encode(calculator_.separator));
+    if (second.error != Error::kNone) return expect(second.error, s, before.line, before.trace);
+
+    calc::CalculatorState after = s;
+    after.Operand2 = second.value;
+    const Outcome result = reference::Evaluate(s.OperatorCode, s.Operand1, second.value);
+    if (result.error != Error::kNone) return expect(result.error, after, before.line, before.trace);
+
+    const std::string shown = Shown(result.value);
+    const std::string trace = Shown(s.OperatorCode) + shown + Shown(second.value) + shown;
+    const Outcome read_back = reference::ReadText(shown, calc::utf8::Encode(calculator_.separator));
+    after.Operand1 = after.ResultValue = result.value;
+    if (read_back.error != Error::kNone) return expect(read_back.error, after, shown, trace);
+    after.Operand1 = read_back.value;
+    after.Operand2 = after.ResultValue = 0;
+    return expect(Error::kNone, after, shown, trace);
+  }
+
+  static std::string ErrorName(Error error) {
+    return error == Error::kNone ? "no error" : reference::Describe({error, 0});
+  }
+
+  calc::TextDisplay display_;
+  calc::Calculator calculator_{.state = {}, .display = display_};
+};
+
+}  // namespace
+
+bool SameState(const calc::CalculatorState& a, const calc::CalculatorState& b) {
+  return SameBits(a.Operand1, b.Operand1) && SameBits(a.Operand2, b.Operand2) &&
+         SameBits(a.ResultValue, b.ResultValue) && SameBits(a.MemoryValue, b.MemoryValue) &&
+         a.OperatorCode == b.OperatorCode && a.PointPressed == b.PointPressed &&
+         a.NewNumberPending == b.NewNumberPending;
+}
+
+std::pair<Outcome, Finding> CalcReading(std::string_view text, char32_t separator) {
+  Observed observed = Observe([&] { return calc::TextToValue(text, separator); }, text);
+  if (observed.bad_message)
+    *observed.bad_message = "TextToValue(" + Quote(text) + "): " + *observed.bad_message;
+  return {observed.outcome, observed.bad_message};
+}
+
+Finding CheckTextReading(std::string_view text, char32_t separator) {
+  const Outcome expected = reference::ReadText(text, calc::utf8::Encode(separator));
+  const auto [actual, bad_message] = CalcReading(text, separator);
+  if (bad_message) return bad_message;
+  if (!(actual == expected)) {
+    return Disagreement("TextToValue(" + Quote(text) + ")", reference::Describe(actual),
+                        reference::Describe(expected));
+  }
+  return {};
+}
+
+Finding CheckShownText(double x, char32_t separator) {
+  const std::string separator_text = calc::utf8::Encode(separator);
+  const std::string shown = calc::ValueToText(x, separator);
+  const std::string where = "ValueToText(" + reference::Describe({Error::kNone, x}) + ")";
+  const std::string expected = reference::ShowValue(x, separator_text);
+  if (shown != expected) return Disagreement(where, Quote(shown), Quote(expected));
+
+  // The only text that 15-digit rounding takes past the largest double.
+  const std::string beyond_largest = "1" + separator_text + "79769313486232E308";
+  const std::string_view magnitude = std::string_view(shown).substr(shown.starts_with('-') ? 1 : 0);
+  const auto [back, bad_message] = CalcReading(shown, separator);
+  if (bad_message) return bad_message;
+  if (magnitude == beyond_largest) {
+    if (back.error != Error::kOverflow) return where + ": " + Quote(shown) + " read back without overflow";
+  } else if (back.error != Error::kNone) {
+    return where + ": " + Quote(shown) + " read back as " + reference::Describe(back);
+  } else if (const std::string again = calc::ValueToText(back.value, separator); again != shown) {
+    return where + ": " + Quote(shown) + " read back shows " + Quote(again);
+  }
+
+  if (x != 0) {
+    const std::string positive = calc::ValueToText(std::fabs(x), separator);
+    const std::string negative = calc::ValueToText(-std::fabs(x), separator);
+    if (negative != "-" + positive)
+      return where + ": negated shows " + Quote(negative) + " beside " + Quote(positive);
+  }
+
+  for (const char32_t other : {U'.', U',', U'\u066B'}) {
+    const std::string other_text = calc::utf8::Encode(other);
+    const std::size_t first = shown.find(other_text);
+    if (other != separator && first != std::string::npos)
+      return where + ": " + Quote(shown) + " holds another separator";
+    if (other == separator && first != std::string::npos &&
+        shown.find(other_text, first + 1) != std::string::npos) {
+      return where + ": " + Quote(shown) + " holds the separator twice";
+    }
+  }
+  return {};
+}
+
+Finding CheckKeyScript(std::string_view script) {
+  ScriptRun run;
+  for (std::size_t pos = 0; pos <= script.size();) {
+    const std::size_t end = std::min(script.find('\n', pos), script.size());
+    if (Finding finding = run.RunLine(script.substr(pos, end - pos))) return finding;
+    pos = end + 1;
+  }
+  return {};
+}
+
+}  // namespace proof

@@ -1,0 +1,506 @@
+// The exact reference checked on hand-worked values, then calc/ checked against the reference on
+// random texts, operands and key scripts.
+#include "tests/reference/reference.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cfloat>
+#include <cmath>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "calc/calculator.h"
+#include "calc/key_names.h"
+#include "calc/number_text.h"
+#include "calc/text_display.h"
+#include "calc/utf8.h"
+#include "tests/reference/checks.h"
+#include "tests/reference/random_cases.h"
+
+namespace proof {
+namespace {
+
+using reference::Error;
+using reference::Outcome;
+using Rng = std::mt19937_64;
+
+Outcome Value(double x) { return {Error::kNone, x}; }
+const Outcome kConvertError{Error::kConvert, 0};
+const Outcome kOverflow{Error::kOverflow, 0};
+const Outcome kZeroDivide{Error::kZeroDivide, 0};
+
+// ---- The reference on hand-worked values -------------------------------------------------------
+
+struct ReadingCase {
+  std::string text;
+  Outcome expected;
+};
+
+class ReferenceReads : public testing::TestWithParam<ReadingCase> {};
+
+TEST_P(ReferenceReads, AsWorkedByHand) {
+  EXPECT_EQ(reference::ReadText(GetParam().text, "."), GetParam().expected)
+      << '"' << GetParam().text << "\" gave "
+      << reference::Describe(reference::ReadText(GetParam().text, "."));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, ReferenceReads,
+    testing::Values(ReadingCase{"0.1", Value(0x1.999999999999ap-4)}, ReadingCase{" 12 ", Value(12)},
+                    ReadingCase{"-.", Value(-0.0)}, ReadingCase{".e1", Value(0)}, ReadingCase{"1E", Value(1)},
+                    ReadingCase{"1e0000000000003", Value(1000)}, ReadingCase{"1e-400", Value(0)},
+                    ReadingCase{"-1e-400", Value(-0.0)}, ReadingCase{"1E500", kOverflow},
+                    ReadingCase{"1E4999", kConvertError}, ReadingCase{"1E5000", kConvertError},
+                    ReadingCase{"1.7976931348623158e308", Value(DBL_MAX)},
+                    ReadingCase{"1.7976931348623159e308", kOverflow},
+                    ReadingCase{"1.18973149535723176e4932", kOverflow},  // still finite in extended
+                    ReadingCase{"1.2e4932", kConvertError},
+                    ReadingCase{"4.9406564584124654E-324", Value(0x1p-1074)},
+                    ReadingCase{"2.4703282292062328e-324", Value(0x1p-1074)},  // just above half of it
+                    ReadingCase{"2.4703282292062327e-324", Value(0)},          // just below
+                    // 1 + 2^-53 + 2^-80: extended holds 1 + 2^-53, a tie that goes to even
+                    ReadingCase{"1.00000000000000011102230246251566636831481088739152", Value(1)},
+                    ReadingCase{"", kConvertError}, ReadingCase{"\t1", kConvertError},
+                    ReadingCase{"1 2", kConvertError}, ReadingCase{"0x10", kConvertError},
+                    ReadingCase{"2.5.", kConvertError}, ReadingCase{std::string("1\0", 2), kConvertError}));
+
+TEST(ReferenceReads, WithOtherSeparators) {
+  EXPECT_EQ(reference::ReadText(" -,25e1 ", ","), Value(-2.5));
+  EXPECT_EQ(reference::ReadText("1.5", ","), kConvertError);
+  EXPECT_EQ(reference::ReadText("3\u066B25", "\u066B"), Value(3.25));
+}
+
+TEST(ReferenceReads, KnowsWhereOneRoundingAndTwoPart) {
+  const auto number = reference::Recognise("1.00000000000000011102230246251566636831481088739152", ".");
+  ASSERT_TRUE(number);
+  const reference::DecimalRounding rounding = reference::RoundDecimal(*number);
+  EXPECT_EQ(rounding.twice, Value(1));
+  EXPECT_EQ(rounding.once, 0x1.0000000000001p+0);
+  EXPECT_TRUE(rounding.may_differ);
+  EXPECT_FALSE(reference::RoundDecimal(*reference::Recognise("0.1", ".")).may_differ);
+  EXPECT_FALSE(reference::RoundDecimal(*reference::Recognise("9007199254740993", ".")).may_differ);  // exact
+}
+
+struct ShowCase {
+  double value;
+  std::string expected;
+};
+
+class ReferenceShows : public testing::TestWithParam<ShowCase> {};
+
+TEST_P(ReferenceShows, AsWorkedByHand) {
+  EXPECT_EQ(reference::ShowValue(GetParam().value, "."), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Values, ReferenceShows,
+    testing::Values(ShowCase{-0.0, "0"}, ShowCase{1.0 / 3, "0.333333333333333"},
+                    ShowCase{2.0 / 3, "0.666666666666667"}, ShowCase{std::sqrt(2.0), "1.4142135623731"},
+                    ShowCase{0.1 + 0.7, "0.8"}, ShowCase{100, "100"}, ShowCase{12345.678, "12345.678"},
+                    ShowCase{0.0001, "0.0001"}, ShowCase{0.00009, "9E-5"},
+                    ShowCase{999999999999999, "999999999999999"}, ShowCase{1e15, "1E15"},
+                    ShowCase{999999999999999.9, "1E15"}, ShowCase{-1e-5, "-1E-5"},
+                    ShowCase{1.23456789012345678e17, "1.23456789012346E17"},
+                    ShowCase{DBL_MAX, "1.79769313486232E308"}, ShowCase{0x1p-1074, "4.94065645841247E-324"}));
+
+TEST(ReferenceShows, WithOtherSeparators) {
+  EXPECT_EQ(reference::ShowValue(-1.0 / 3, ","), "-0,333333333333333");
+  EXPECT_EQ(reference::ShowValue(1.25e20, "\u066B"), "1\u066B25E20");
+}
+
+TEST(ReferenceEvaluates, WithTwoRoundings) {
+  EXPECT_EQ(reference::Evaluate(1, 1, 0x1.0000008p-53), Value(1));  // 1 + 2^-53 + 2^-80, as above
+  EXPECT_EQ(reference::Evaluate(4, 1, 3), Value(1.0 / 3));
+  EXPECT_EQ(reference::Evaluate(2, 0.3, 0.1), Value(0.3 - 0.1));
+  EXPECT_EQ(reference::Evaluate(3, 99999999, 99999999), Value(9999999800000001.0));
+  EXPECT_EQ(reference::Evaluate(3, 0x1p-1074, 0.5), Value(0));  // a tie below the smallest subnormal
+  EXPECT_EQ(reference::Evaluate(3, -0x1p-1074, 0.75), Value(-0x1p-1074));
+  EXPECT_EQ(reference::Evaluate(1, 0.5, -0.5), Value(0));
+  EXPECT_EQ(reference::Evaluate(3, DBL_MAX, 2), kOverflow);
+  EXPECT_EQ(reference::Evaluate(1, DBL_MAX, 0x1p970), kOverflow);  // exactly the tie that goes up
+  // Just below that tie, by less than extended can hold: it rounds onto the tie, then up.
+  EXPECT_EQ(reference::Evaluate(1, DBL_MAX, 0x1.fffffp969), kOverflow);
+  EXPECT_EQ(reference::Evaluate(1, DBL_MAX, 0x1.ffp969), Value(DBL_MAX));  // held exactly: rounds down
+  EXPECT_EQ(reference::Evaluate(4, 5, 0), kZeroDivide);
+  EXPECT_EQ(reference::SquareRoot(2), Value(0x1.6a09e667f3bcdp+0));
+  EXPECT_EQ(reference::SquareRoot(0x1p-1074), Value(0x1p-537));
+  EXPECT_EQ(reference::Reciprocal(4), Value(0.25));
+  EXPECT_EQ(reference::Reciprocal(0x1p-1074), kOverflow);
+}
+
+// ---- Random texts ------------------------------------------------------------------------------
+
+constexpr char32_t kSeparators[] = {U'.', U',', U'\u066B'};
+
+char32_t RandomSeparator(Rng& rng) { return kSeparators[Uniform(rng, 0, 2)]; }
+
+std::string Digits(Rng& rng, int count) {
+  std::string digits;
+  for (int i = 0; i < count; ++i) digits += static_cast<char>('0' + Uniform(rng, 0, 9));
+  return digits;
+}
+
+std::string Blanks(Rng& rng) { return std::string(Chance(rng, 0.25) ? Uniform(rng, 1, 3) : 0, ' '); }
+
+std::string Sign(Rng& rng) {
+  static const char* const kSigns[] = {"", "", "-", "+"};
+  return kSigns[Uniform(rng, 0, 3)];
+}
+
+// One character replaced or inserted, from those that tend to break a number.
+void Mutate(Rng& rng, std::string& text) {
+  static const std::string kHostile(
+      "xe+-., \t\0\xC3\xD9\xAB"
+      "09E",
+      16);
+  const char ch = kHostile[Uniform(rng, 0, static_cast<int>(kHostile.size()) - 1)];
+  const auto pos = static_cast<std::size_t>(Uniform(rng, 0, static_cast<int>(text.size())));
+  if (pos < text.size() && Chance(rng, 0.5)) {
+    text[pos] = ch;
+  } else {
+    text.insert(pos, 1, ch);
+  }
+}
+
+// Texts shaped like numbers: most in the grammar, some just outside it.
+std::string RandomNumberText(Rng& rng, const std::string& separator) {
+  std::string text = Blanks(rng) + Sign(rng);
+  if (Chance(rng, 0.2)) text += std::string(Uniform(rng, 1, 5), '0');
+  const int longest = Chance(rng, 0.1) ? 40 : 20;
+  text += Digits(rng, Uniform(rng, 0, longest));
+  if (Chance(rng, 0.6)) text += separator + Digits(rng, Uniform(rng, 0, longest));
+  if (Chance(rng, 0.5)) {
+    text += Chance(rng, 0.5) ? "e" : "E";
+    text += Sign(rng);
+    if (Chance(rng, 0.2)) text += std::string(Uniform(rng, 1, 3), '0');
+    text += Digits(rng, Chance(rng, 0.1) ? 4 : Uniform(rng, 0, 3));
+  }
+  text += Blanks(rng);
+  if (Chance(rng, 0.1)) Mutate(rng, text);
+  return text;
+}
+
+// Significant digits and decimal exponent of a value written exactly enough: d.ddd x 10^exponent.
+struct Decimal {
+  std::string digits;
+  int exponent;
+};
+
+Decimal Expansion(long double value, int digits_after_point) {
+  char buffer[1024];
+  std::snprintf(buffer, sizeof buffer, "%.*Le", digits_after_point, std::fabs(value));
+  const std::string text = buffer;
+  const std::size_t e = text.find('e');
+  std::string digits = text.substr(0, 1) + text.substr(2, e - 2);
+  digits.erase(std::max<std::size_t>(digits.find_last_not_of('0') + 1, 1));
+  return {digits, std::stoi(text.substr(e + 1))};
+}
+
+std::string Write(const Decimal& d, bool negative, const std::string& separator) {
+  std::string text = negative ? "-" : "";
+  text += d.digits.substr(0, 1);
+  if (d.digits.size() > 1) text += separator + d.digits.substr(1);
+  return text + "e" + std::to_string(d.exponent);
+}
+
+// Cut to some of its digits (just below), or carried on past its end (just above).
+Decimal Perturbed(Rng& rng, Decimal d, int shortest) {
+  const int length = static_cast<int>(d.digits.size());
+  if (Chance(rng, 0.5) && length > shortest) {
+    d.digits.resize(static_cast<std::size_t>(Uniform(rng, shortest, length - 1)));
+  } else if (Chance(rng, 0.8)) {
+    d.digits +=
+        std::string(static_cast<std::size_t>(Uniform(rng, 0, 8)), '0') + Digits(rng, Uniform(rng, 1, 4));
+  }
+  return d;
+}
+
+// The exact halfway point between a random double and the next one up.
+Decimal RandomHalfway(Rng& rng) {
+  double low = std::fabs(RandomFiniteDouble(rng));
+  if (low == DBL_MAX) low = 1;
+  return Expansion((static_cast<long double>(low) + std::nextafter(low, INFINITY)) / 2,
+                   800);  // exact: 54 bits
+}
+
+// A text within a hair of a halfway point between doubles: this is where one rounding and two
+// part, and every digit must be weighed.
+std::string NearHalfwayText(Rng& rng, const std::string& separator) {
+  return Write(Perturbed(rng, RandomHalfway(rng), 17), Chance(rng, 0.5), separator);
+}
+
+// The sum of two decimal integers written out.
+std::string DecimalSum(std::string a, const std::string& b) {
+  if (a.size() < b.size()) return DecimalSum(b, a);
+  int carry = 0;
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    const int sum = (a[a.size() - 1 - i] - '0') + (i < b.size() ? b[b.size() - 1 - i] - '0' : 0) + carry;
+    a[a.size() - 1 - i] = static_cast<char>('0' + sum % 10);
+    carry = sum / 10;
+  }
+  return carry ? "1" + a : a;
+}
+
+// The exact sum of two long doubles (often not one itself), added digit by digit from their
+// exact fixed-point expansions with `fraction_digits` digits after the point.
+Decimal ExactSum(long double a, long double b, int fraction_digits) {
+  const auto fixed = [&](long double x) {
+    std::vector<char> buffer(5000 + static_cast<std::size_t>(fraction_digits));
+    std::snprintf(buffer.data(), buffer.size(), "%.*Lf", fraction_digits, x);
+    std::string digits = buffer.data();
+    digits.erase(std::remove(digits.begin(), digits.end(), '.'), digits.end());
+    return digits;
+  };
+  std::string sum = DecimalSum(fixed(a), fixed(b));
+  sum.erase(0, sum.find_first_not_of('0'));
+  const int exponent = static_cast<int>(sum.size()) - 1 - fraction_digits;
+  sum.erase(sum.find_last_not_of('0') + 1);
+  return {sum, exponent};
+}
+
+// Halfway between the largest extended value and 2^16384: at and above it a text is beyond the
+// extended range (a conversion error), below it the largest extended value (an overflow).
+Decimal ExtendedTopHalfway() { return ExactSum(LDBL_MAX, 0x1p16319L, 0); }
+
+// Halfway between a double halfway point and the extended value just above it. Past it the
+// text rounds into extended above the double halfway point, and so up; on it, the extended tie
+// goes to the even one, the double halfway point itself, and then to the even double.
+Decimal BesideHalfway(Rng& rng) {
+  const double low = std::ldexp(1 + std::ldexp(static_cast<double>(rng() >> 11), -53), Uniform(rng, -60, 60));
+  const long double halfway = (static_cast<long double>(low) + std::nextafter(low, INFINITY)) / 2;
+  return ExactSum(halfway, std::ldexp(1.0L, std::ilogb(halfway) - 64), 200);
+}
+
+// A halfway point written with about as many digits as TextToValue weighs one by one: exactly,
+// just above (a last non-zero digit) or just below (one less in its last digit, then nines).
+std::string AtTheDigitLimit(Rng& rng, const std::string& separator) {
+  static const Decimal kTop = ExtendedTopHalfway();
+  const int kind = Uniform(rng, 0, 9);
+  Decimal d = kind < 5 ? RandomHalfway(rng) : kind < 9 ? BesideHalfway(rng) : kTop;
+  const auto length = static_cast<std::size_t>(Uniform(rng, 11'985, 12'015));
+  switch (Uniform(rng, 0, 2)) {
+    case 0:
+      d.digits.resize(length, '0');
+      break;
+    case 1:
+      d.digits.resize(length - 1, '0'), d.digits += static_cast<char>('1' + Uniform(rng, 0, 8));
+      break;
+    default:
+      --d.digits.back(), d.digits.resize(length, '9');
+      break;  // the last digit is never a 0
+  }
+  return Write(d, Chance(rng, 0.5), separator);
+}
+
+// A text near an edge: the largest double and the tie above it, the top of the extended range,
+// the smallest subnormal, half of it, and the normal/subnormal border.
+std::string NearEdgeText(Rng& rng, const std::string& separator) {
+  static const long double kEdges[] = {DBL_MAX,
+                                       0x1.fffffffffffff8p+1023L,
+                                       LDBL_MAX,
+                                       0x1p-1074L,
+                                       0x1p-1075L,
+                                       0x1.8p-1075L,
+                                       DBL_MIN,
+                                       DBL_MIN - 0x1p-1074L,
+                                       DBL_MIN - 0x1p-1075L};
+  const long double edge = kEdges[Uniform(rng, 0, std::size(kEdges) - 1)];
+  return Write(Perturbed(rng, Expansion(edge, 60), 12), Chance(rng, 0.5), separator);
+}
+
+// Texts from one generator, each under a random separator, read as the reference reads them.
+void ExpectTextsReadAsTheReference(std::string (*make_text)(Rng&, const std::string& separator)) {
+  Rng rng = TestRandom();
+  ExpectNoFindings([&] {
+    const char32_t separator = RandomSeparator(rng);
+    return CheckTextReading(make_text(rng, calc::utf8::Encode(separator)), separator);
+  });
+}
+
+TEST(RandomTexts, ReadAsTheReferenceReadsThem) { ExpectTextsReadAsTheReference(RandomNumberText); }
+TEST(RandomTexts, NearHalfwayPointsRoundTwice) { ExpectTextsReadAsTheReference(NearHalfwayText); }
+TEST(RandomTexts, AtTheDigitLimitOfReading) { ExpectTextsReadAsTheReference(AtTheDigitLimit); }
+TEST(RandomTexts, NearTheEdgesOfBothRanges) { ExpectTextsReadAsTheReference(NearEdgeText); }
+
+// ---- Random operands through the keys ----------------------------------------------------------
+
+// A double with a random significand and an exponent from the range given.
+double Scaled(Rng& rng, int low_exponent, int high_exponent) {
+  const double significand = 1 + std::ldexp(static_cast<double>(rng() >> 12), -52);
+  return std::ldexp(Chance(rng, 0.5) ? -significand : significand, Uniform(rng, low_exponent, high_exponent));
+}
+
+struct Operands {
+  int code;
+  double a, b;
+};
+
+// Operand pairs where the two roundings matter: anywhere at all, ordinary sizes, sums near a tie
+// of the last bit, results near overflow and among the subnormals, cancellations.
+Operands RandomOperands(Rng& rng) {
+  const int code = Uniform(rng, calc::kAdd, calc::kDivide);
+  const double a = Scaled(rng, -40, 40);
+  switch (Uniform(rng, 0, 5)) {
+    case 0:
+      return {code, RandomFiniteDouble(rng), RandomFiniteDouble(rng)};
+    case 1:
+      return {code, a, Scaled(rng, -40, 40)};
+    case 2: {  // half a unit in the last place of a, give or take a little
+      const double half_unit = std::ldexp(
+          1 + std::ldexp(static_cast<double>(rng() >> 40), -Uniform(rng, 30, 60)), std::ilogb(a) - 53);
+      return {Uniform(rng, calc::kAdd, calc::kSubtract), a, Chance(rng, 0.5) ? -half_unit : half_unit};
+    }
+    case 3: {  // products and quotients at the top of the range
+      const double big = Scaled(rng, 500, 1023);
+      const int other = code == calc::kDivide ? std::ilogb(big) - 1024 : 1023 - std::ilogb(big);
+      return {Uniform(rng, calc::kMultiply, calc::kDivide), big, Scaled(rng, other - 1, other + 1)};
+    }
+    case 4: {  // products and quotients among the subnormals
+      const double small = Scaled(rng, -700, -300);
+      const int other = -1074 - std::ilogb(small) + Uniform(rng, 0, 60);
+      return {calc::kMultiply, small, Scaled(rng, other, other)};
+    }
+    default:
+      return {calc::kSubtract, a, a * (1 + std::ldexp(1.0, -Uniform(rng, 1, 52)))};
+  }
+}
+
+std::string Shown(double x) { return reference::ShowValue(x, "."); }
+
+Finding Mismatch(const std::string& what, const Outcome& actual, const Outcome& expected) {
+  if (actual == expected) return {};
+  return what + ": calc " + reference::Describe(actual) + ", reference " + reference::Describe(expected);
+}
+
+std::string Describe(const Operands& o) {
+  return "op " + std::to_string(o.code) + " on " + reference::Describe(Value(o.a)) + ", " +
+         reference::Describe(Value(o.b));
+}
+
+// The error a handler raised, as an outcome (the messages are checked elsewhere).
+template <typename Action>
+Outcome RaisedBy(Action action) {
+  try {
+    action();
+    return Value(0);
+  } catch (const calc::EConvertError&) {
+    return kConvertError;
+  } catch (const calc::EOverflow&) {
+    return kOverflow;
+  } catch (const calc::EZeroDivide&) {
+    return kZeroDivide;
+  }
+}
+
+struct Keys {
+  calc::TextDisplay display;
+  calc::Calculator calculator{.state = {}, .display = display};
+};
+
+TEST(RandomArithmetic, FindResultRoundsTwice) {
+  Rng rng = TestRandom();
+  ExpectNoFindings([&]() -> Finding {
+    const Operands o = RandomOperands(rng);
+    Keys keys;
+    keys.calculator.state = {
+        .Operand1 = o.a, .Operand2 = o.b, .OperatorCode = static_cast<std::uint8_t>(o.code)};
+    const Outcome raised = RaisedBy([&] { calc::FindResult(keys.calculator); });
+    const Outcome expected = reference::Evaluate(o.code, o.a, o.b);
+    if (raised.error != Error::kNone || expected.error != Error::kNone) {
+      if (Finding f = Mismatch(Describe(o), raised, expected)) return f;
+      if (keys.display.trace != calc::kInitialTrace || keys.calculator.state.Operand1 != o.a)
+        return Describe(o) + ": a failed evaluation changed something";
+      return {};
+    }
+    if (Finding f = Mismatch(Describe(o), Value(keys.calculator.state.ResultValue), expected)) return f;
+    const std::string trace = Shown(o.code) + Shown(expected.value) + Shown(o.b) + Shown(expected.value);
+    if (keys.display.trace != trace)
+      return Describe(o) + ": trace " + keys.display.trace + ", wanted " + trace;
+    return {};
+  });
+}
+
+// A text that reads back as exactly x: 17 significant digits put it far nearer to x than to any
+// halfway point, so that neither rounding can move it.
+std::string TextOf(double x) {
+  char buffer[40];
+  std::snprintf(buffer, sizeof buffer, "%.16e", x);
+  return buffer;
+}
+
+TEST(RandomValueKeys, SqrtAndReciprocalShowTheReferenceResult) {
+  Rng rng = TestRandom();
+  ExpectNoFindings([&]() -> Finding {
+    const double x = Chance(rng, 0.5) ? RandomFiniteDouble(rng) : Scaled(rng, -60, 60);
+    const bool sqrt_key = Chance(rng, 0.5);
+    Keys keys;
+    keys.display.line = TextOf(x);
+    if (reference::ReadText(keys.display.line, ".") != Value(x))
+      return keys.display.line + " does not read back";
+    const Outcome raised = RaisedBy([&] { calc::PressKey(keys.calculator, sqrt_key ? "Sqrt" : "1/X"); });
+    const std::string what = std::string(sqrt_key ? "Sqrt " : "1/X ") + keys.display.line;
+    if (sqrt_key ? x < 0 : x == 0) {  // the key stops with nothing shown
+      return keys.display.line == TextOf(x) && raised == Value(0) ? Finding{}
+                                                                  : Finding{what + ": changed the display"};
+    }
+    const Outcome expected = sqrt_key ? reference::SquareRoot(x) : reference::Reciprocal(x);
+    if (expected.error != Error::kNone || raised.error != Error::kNone)
+      return Mismatch(what, raised, expected);
+    if (keys.display.line != Shown(expected.value))
+      return what + ": shows " + keys.display.line + ", wanted " + Shown(expected.value);
+    return {};
+  });
+}
+
+TEST(RandomMemory, SumsRoundTwice) {
+  Rng rng = TestRandom();
+  ExpectNoFindings([&]() -> Finding {
+    const Operands o = RandomOperands(rng);
+    const bool add = Chance(rng, 0.5);
+    Keys keys;
+    keys.display.line = TextOf(o.a);
+    keys.calculator.state.MemoryValue = o.b;
+    const Outcome raised = RaisedBy([&] { calc::PressKey(keys.calculator, add ? "M+" : "M-"); });
+    const Outcome expected =
+        add ? reference::Evaluate(calc::kAdd, o.a, o.b) : reference::Evaluate(calc::kSubtract, o.b, o.a);
+    const std::string what = std::string(add ? "M+ " : "M- ") + Describe(o);
+    if (raised.error != Error::kNone || expected.error != Error::kNone) {
+      if (Finding f = Mismatch(what, raised, expected)) return f;
+      return keys.calculator.state.MemoryValue == o.b ? Finding{} : Finding{what + ": the memory changed"};
+    }
+    return Mismatch(what, Value(keys.calculator.state.MemoryValue), expected);
+  });
+}
+
+// ---- Random key scripts ------------------------------------------------------------------------
+
+std::string RandomKeyScript(Rng& rng) {
+  std::string script;
+  for (int line = Uniform(rng, 1, 8); line > 0; --line) {
+    const int kind = Uniform(rng, 0, 19);
+    if (kind < 4) {
+      script +=
+          ">" + (kind == 0 ? NearEdgeText(rng, ".") : RandomNumberText(rng, Chance(rng, 0.8) ? "." : ","));
+    } else if (kind == 4) {
+      script += Chance(rng, 0.5) ? "sep ," : "sep .";
+    } else if (kind == 5) {
+      script += "reset";
+    } else {
+      for (int key = Uniform(rng, 1, 8); key > 0; --key) {
+        script += std::string(calc::kKeyCaptions[Uniform(rng, 0, calc::kKeyCaptions.size() - 1)]) + " ";
+      }
+    }
+    script += "\n";
+  }
+  return script;
+}
+
+TEST(RandomKeyScripts, KeepEveryKeysRules) {
+  Rng rng = TestRandom();
+  ExpectNoFindings([&] { return CheckKeyScript(RandomKeyScript(rng)); });
+}
+
+}  // namespace
+}  // namespace proof
