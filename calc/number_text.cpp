@@ -83,9 +83,11 @@ bool Scan(std::string_view text, std::string_view separator, ScannedNumber& out)
 // stays the same, and a line of megabytes is scanned, never copied.
 constexpr std::size_t kMaxSignificantDigits = 12'000;
 
-// The significant digits of both parts and the power of ten that scales them.
-struct Significand {
-  std::string digits;  // empty for zero
+// The significant digits of both parts (no leading zeros; both empty for zero) and the power of
+// ten that scales them as one integer.
+struct SignificantDigits {
+  std::string_view integer;
+  std::string_view fraction;
   long long power = 0;
 };
 
@@ -95,30 +97,18 @@ std::string_view WithoutLeadingZeros(std::string_view digits) {
 
 bool AllZeros(std::string_view digits) { return digits.find_first_not_of('0') == std::string_view::npos; }
 
-Significand SignificantDigits(const ScannedNumber& n) {
-  std::string_view integer = WithoutLeadingZeros(n.integer_digits);
-  std::string_view fraction = integer.empty() ? WithoutLeadingZeros(n.fraction_digits) : n.fraction_digits;
-  const std::size_t from_integer = std::min(integer.size(), kMaxSignificantDigits);
-  const std::size_t from_fraction = std::min(fraction.size(), kMaxSignificantDigits - from_integer);
-  const std::string_view cut_integer = integer.substr(from_integer),
-                         cut_fraction = fraction.substr(from_fraction);
-
-  Significand s;
-  s.digits.reserve(from_integer + from_fraction + 24);  // room for the sticky digit and the exponent
-  s.digits.append(integer.substr(0, from_integer)).append(fraction.substr(0, from_fraction));
-  s.power = static_cast<long long>(n.exponent) - static_cast<long long>(n.fraction_digits.size()) +
-            static_cast<long long>(cut_integer.size() + cut_fraction.size());
-  if (!AllZeros(cut_integer) || !AllZeros(cut_fraction)) {
-    s.digits += '1';
-    s.power -= 1;
-  }
-  return s;
+SignificantDigits SignificantDigitsOf(const ScannedNumber& n) {
+  SignificantDigits d;
+  d.integer = WithoutLeadingZeros(n.integer_digits);
+  d.fraction = d.integer.empty() ? WithoutLeadingZeros(n.fraction_digits) : n.fraction_digits;
+  d.power = static_cast<long long>(n.exponent) - static_cast<long long>(n.fraction_digits.size());
+  return d;
 }
 
 // Up to 19 significant digits make an integer below 2^64, exact in extended precision, and so is
 // every power of ten up to 10^27 (5^27 < 2^64). Their product or quotient is then rounded once, to
 // nearest, exactly as the general conversion rounds the whole text: display-sized texts need no
-// general conversion.
+// general conversion, and no copy of their digits.
 constexpr std::size_t kExactDigits = 19;
 constexpr long long kExactPowerOfTen = 27;
 
@@ -132,32 +122,46 @@ constexpr auto kExactPowersOfTen = [] {
   return powers;
 }();
 
-bool IsExactlyScalable(const Significand& s) {
-  return s.digits.size() <= kExactDigits && s.power >= -kExactPowerOfTen && s.power <= kExactPowerOfTen;
+bool IsExactlyScalable(const SignificantDigits& d) {
+  return d.integer.size() + d.fraction.size() <= kExactDigits && d.power >= -kExactPowerOfTen &&
+         d.power <= kExactPowerOfTen;
 }
 
-long double ScaleExactly(const Significand& s) {
+long double ScaleExactly(const SignificantDigits& d) {
   std::uint64_t integer = 0;
-  std::from_chars(s.digits.data(), s.digits.data() + s.digits.size(), integer);
+  for (const char ch : d.integer) integer = integer * 10 + static_cast<unsigned>(ch - '0');
+  for (const char ch : d.fraction) integer = integer * 10 + static_cast<unsigned>(ch - '0');
   const long double exact = static_cast<long double>(integer);
-  const long double scale = kExactPowersOfTen[static_cast<std::size_t>(s.power < 0 ? -s.power : s.power)];
-  return s.power >= 0 ? exact * scale : exact / scale;
+  const long double scale = kExactPowersOfTen[static_cast<std::size_t>(d.power < 0 ? -d.power : d.power)];
+  return d.power >= 0 ? exact * scale : exact / scale;
+}
+
+// The general case: the standard conversion does the rounding. The text handed to it holds only
+// ASCII digits and an exponent, so no locale can change how it is read, and at most
+// kMaxSignificantDigits of them plus the sticky digit.
+long double ConvertInGeneral(const SignificantDigits& d) {
+  const std::size_t from_integer = std::min(d.integer.size(), kMaxSignificantDigits);
+  const std::size_t from_fraction = std::min(d.fraction.size(), kMaxSignificantDigits - from_integer);
+  const std::string_view cut_integer = d.integer.substr(from_integer), cut_fraction = d.fraction.substr(from_fraction);
+
+  std::string text;
+  text.reserve(from_integer + from_fraction + 24);  // room for the sticky digit and the exponent
+  text.append(d.integer.substr(0, from_integer)).append(d.fraction.substr(0, from_fraction));
+  long long power = d.power + static_cast<long long>(cut_integer.size() + cut_fraction.size());
+  if (!AllZeros(cut_integer) || !AllZeros(cut_fraction)) {
+    text += '1';
+    power -= 1;
+  }
+  text += 'e';
+  text += std::to_string(power);
+  return std::strtold(text.c_str(), nullptr);
 }
 
 // The scanned digits as one integer times a power of ten, rounded once into extended precision.
-// Beyond the exact case the standard conversion does the rounding; the text handed to it holds
-// only ASCII digits and an exponent, so no locale can change how it is read.
 long double ToExtended(const ScannedNumber& n) {
-  Significand s = SignificantDigits(n);
-  if (s.digits.empty()) return n.negative ? -0.0L : 0.0L;
-  long double magnitude;
-  if (IsExactlyScalable(s)) {
-    magnitude = ScaleExactly(s);
-  } else {
-    s.digits += 'e';
-    s.digits += std::to_string(s.power);
-    magnitude = std::strtold(s.digits.c_str(), nullptr);
-  }
+  const SignificantDigits d = SignificantDigitsOf(n);
+  if (d.integer.empty() && d.fraction.empty()) return n.negative ? -0.0L : 0.0L;
+  const long double magnitude = IsExactlyScalable(d) ? ScaleExactly(d) : ConvertInGeneral(d);
   return n.negative ? -magnitude : magnitude;
 }
 
