@@ -74,7 +74,7 @@ BENCH_LOCK ?= bench/cpu-lock.sh
 
 bench:
 	$(BENCH_LOCK) $(MAKE) --no-print-directory build
-	$(BENCH_LOCK) $(BUILD_DIR)/bench/bench-conversions --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
+	$(BENCH_LOCK) $(BUILD_DIR)/bench/bench-conversions --benchmark_repetitions=9 --benchmark_enable_random_interleaving=true --benchmark_report_aggregates_only=true
 
 ROUNDS ?= 15
 bench-startup:
