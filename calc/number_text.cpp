@@ -127,10 +127,26 @@ bool IsExactlyScalable(const SignificantDigits& d) {
          d.power <= kExactPowerOfTen;
 }
 
+constexpr auto kIntegerPowersOfTen = [] {
+  std::array<std::uint64_t, kExactDigits + 1> powers{};
+  std::uint64_t power = 1;
+  for (std::uint64_t& p : powers) {
+    p = power;
+    power *= 10;
+  }
+  return powers;
+}();
+
+// The digits of one part as an integer; an empty part is zero.
+std::uint64_t DigitsValue(std::string_view digits) {
+  std::uint64_t value = 0;
+  std::from_chars(digits.data(), digits.data() + digits.size(), value);
+  return value;
+}
+
 long double ScaleExactly(const SignificantDigits& d) {
-  std::uint64_t integer = 0;
-  for (const char ch : d.integer) integer = integer * 10 + static_cast<unsigned>(ch - '0');
-  for (const char ch : d.fraction) integer = integer * 10 + static_cast<unsigned>(ch - '0');
+  const std::uint64_t integer =
+      DigitsValue(d.integer) * kIntegerPowersOfTen[d.fraction.size()] + DigitsValue(d.fraction);
   const long double exact = static_cast<long double>(integer);
   const long double scale = kExactPowersOfTen[static_cast<std::size_t>(d.power < 0 ? -d.power : d.power)];
   return d.power >= 0 ? exact * scale : exact / scale;
