@@ -2,11 +2,9 @@
 
 #include <algorithm>
 #include <array>
-#include <cerrno>
 #include <cstdint>
 #include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
 #include <string>
 
@@ -112,30 +110,25 @@ SignificantDigits SignificantDigitsOf(const ScannedNumber& n) {
 constexpr std::size_t kExactDigits = 19;
 constexpr long long kExactPowerOfTen = 27;
 
-constexpr auto kExactPowersOfTen = [] {
-  std::array<long double, kExactPowerOfTen + 1> powers{};
-  long double power = 1;
-  for (long double& p : powers) {
+// 10^0 to 10^(Count-1), each exact in T.
+template <typename T, std::size_t Count>
+constexpr std::array<T, Count> PowersOfTen() {
+  std::array<T, Count> powers{};
+  T power = 1;
+  for (T& p : powers) {
     p = power;
     power *= 10;
   }
   return powers;
-}();
+}
+
+constexpr auto kExactPowersOfTen = PowersOfTen<long double, kExactPowerOfTen + 1>();
+constexpr auto kIntegerPowersOfTen = PowersOfTen<std::uint64_t, kExactDigits + 1>();
 
 bool IsExactlyScalable(const SignificantDigits& d) {
   return d.integer.size() + d.fraction.size() <= kExactDigits && d.power >= -kExactPowerOfTen &&
          d.power <= kExactPowerOfTen;
 }
-
-constexpr auto kIntegerPowersOfTen = [] {
-  std::array<std::uint64_t, kExactDigits + 1> powers{};
-  std::uint64_t power = 1;
-  for (std::uint64_t& p : powers) {
-    p = power;
-    power *= 10;
-  }
-  return powers;
-}();
 
 // The digits of one part as an integer; an empty part is zero.
 std::uint64_t DigitsValue(std::string_view digits) {
