@@ -14,10 +14,8 @@
 #include <string>
 #include <vector>
 
-#include "calc/calculator.h"
-#include "calc/key_names.h"
 #include "calc/number_text.h"
-#include "calc/text_display.h"
+#include "calc/session.h"
 
 namespace {
 
@@ -93,11 +91,9 @@ void BM_snprintf_15g(benchmark::State& state) {
 // result text and one of the trace.
 void BM_KeySequence_1_div_3_eq(benchmark::State& state) {
   for (auto _ : state) {
-    calc::TextDisplay display;
-    calc::Calculator calculator{.state = {}, .display = display};
-    calc::FormCreate(calculator);
-    for (const char* caption : {"1", "/", "3", "="}) calc::PressKey(calculator, caption);
-    benchmark::DoNotOptimize(display.line.data());
+    calc::Session session;
+    for (const char* caption : {"1", "/", "3", "="}) benchmark::DoNotOptimize(session.Press(caption));
+    benchmark::DoNotOptimize(session.display().line.data());
   }
 }
 

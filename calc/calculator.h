@@ -9,6 +9,8 @@
 #include <string>
 #include <string_view>
 
+#include "calc/separator.h"
+
 namespace calc {
 
 // Operator codes are the operator keys' tags.
@@ -34,11 +36,14 @@ class DisplayPort {
   virtual void writeTraceText(std::string_view text) = 0;
 };
 
+// The trace label's caption until the first evaluation writes the trace.
+inline constexpr std::string_view kInitialTrace = "Label1";
+
 // What every key works on: the one state, the display, and the decimal separator in force.
 struct Calculator {
   CalculatorState state;
   DisplayPort& display;
-  char32_t separator = U'.';
+  DecimalSeparator separator = kDefaultSeparator;
 };
 
 // Entry keys: they only edit the display line and never raise an error.

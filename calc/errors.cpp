@@ -1,25 +1,26 @@
 #include "calc/errors.h"
 
 namespace calc {
-
 namespace {
 
-// Built in one piece: the quoted text may be a display line of many megabytes.
-std::string ConvertMessage(std::string_view text) {
-  constexpr std::string_view kOpen = "'", kClose = "' is not a valid floating point value";
-  std::string message;
-  message.reserve(kOpen.size() + text.size() + kClose.size());
-  message.append(kOpen).append(text).append(kClose);
-  return message;
-}
+constexpr std::string_view kConvertOpen = "'", kConvertClose = "' is not a valid floating point value";
 
 }  // namespace
 
-EConvertError::EConvertError(std::string_view text) : CalcError(ConvertMessage(text)) {}
+// Built in one piece: the quoted text may be a display line of many megabytes.
+std::string ConvertMessage(std::string_view text) {
+  std::string message;
+  message.reserve(kConvertOpen.size() + text.size() + kConvertClose.size());
+  message.append(kConvertOpen).append(text).append(kConvertClose);
+  return message;
+}
 
-EOverflow::EOverflow() : CalcError(std::string(kOverflowMessage)) {}
+EConvertError::EConvertError(std::string_view text)
+    : CalcError(ErrorKind::kConvert, ConvertMessage(text), kConvertOpen.size(), text.size()) {}
 
-EZeroDivide::EZeroDivide() : CalcError(std::string(kZeroDivideMessage)) {}
+EOverflow::EOverflow() : CalcError(ErrorKind::kOverflow, std::string(kOverflowMessage)) {}
+
+EZeroDivide::EZeroDivide() : CalcError(ErrorKind::kZeroDivide, std::string(kZeroDivideMessage)) {}
 
 std::string ShownMessage(std::string_view message) {
   std::string shown(message);

@@ -1,7 +1,9 @@
 // The three errors a key can raise. Each carries the one message text the user sees; keys raise
-// them and stop, and only the window's key binding (or the replay tool) catches them.
+// them and stop, and only the window's key binding (or the headless session) catches them. All
+// that an error holds lives in CalcError itself, so a copy of the base keeps the whole error.
 #pragma once
 
+#include <cstddef>
 #include <exception>
 #include <string>
 #include <string_view>
@@ -9,15 +11,27 @@
 
 namespace calc {
 
+enum class ErrorKind { kConvert, kOverflow, kZeroDivide };
+
 class CalcError : public std::exception {
  public:
-  explicit CalcError(std::string message) : message_(std::move(message)) {}
+  ErrorKind kind() const noexcept { return kind_; }
   // The whole message; unlike what(), it keeps any NUL byte of a quoted text.
   const std::string& message() const noexcept { return message_; }
   const char* what() const noexcept override { return message_.c_str(); }
+  // The display text a conversion error quotes, exactly as it was read; empty for the others.
+  std::string_view quotedText() const noexcept {
+    return std::string_view(message_).substr(quoted_start_, quoted_length_);
+  }
+
+ protected:
+  CalcError(ErrorKind kind, std::string message, std::size_t quoted_start = 0, std::size_t quoted_length = 0)
+      : kind_(kind), message_(std::move(message)), quoted_start_(quoted_start), quoted_length_(quoted_length) {}
 
  private:
+  ErrorKind kind_;
   std::string message_;
+  std::size_t quoted_start_, quoted_length_;
 };
 
 // The display text is not a number: "'%s' is not a valid floating point value", with the text
@@ -41,6 +55,9 @@ class EZeroDivide : public CalcError {
 
 inline constexpr std::string_view kOverflowMessage = "Floating point overflow";
 inline constexpr std::string_view kZeroDivideMessage = "Floating point division by zero";
+
+// The message of a conversion error quoting that text.
+std::string ConvertMessage(std::string_view text);
 
 // The text an error box shows for a message: the message itself, with a full stop appended when
 // its last character sorts after "." (so "…value" gains one and a message ending in "." or ")"

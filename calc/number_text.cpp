@@ -8,7 +8,6 @@
 #include <cstdlib>
 #include <string>
 
-#include "calc/utf8.h"
 
 namespace calc {
 namespace {
@@ -181,16 +180,15 @@ double RoundToDouble(long double value) {
   return static_cast<double>(value);
 }
 
-double TextToValue(std::string_view text, char32_t separator) {
-  const std::string separator_text = utf8::Encode(separator);
+double TextToValue(std::string_view text, DecimalSeparator separator) {
   ScannedNumber scanned;
-  if (!Scan(text, separator_text, scanned)) throw EConvertError(text);
+  if (!Scan(text, separator.text(), scanned)) throw EConvertError(text);
   const long double extended = ToExtended(scanned);
   if (!std::isfinite(extended)) throw EConvertError(text);
   return RoundToDouble(extended);
 }
 
-std::string ValueToText(double value, char32_t separator) {
+std::string ValueToText(double value, DecimalSeparator separator) {
   if (value == 0) return "0";  // negative zero shows no sign
 
   // Widening a double to extended is exact, so the double's own exact decimal expansion is the
@@ -226,7 +224,7 @@ std::string ValueToText(double value, char32_t separator) {
   }
   digits.erase(digits.find_last_not_of('0') + 1);
 
-  const std::string sep = utf8::Encode(separator);
+  const std::string_view sep = separator.text();
   std::string text = value < 0 ? "-" : "";
   const int count = static_cast<int>(digits.size());
   if (exponent >= kFixedMinExponent && exponent <= kFixedMaxExponent) {

@@ -26,20 +26,19 @@
 #include <string_view>
 
 #include "calc/errors.h"
+#include "calc/separator.h"
 
 namespace calc {
 
 static_assert(LDBL_MANT_DIG == 64, "extended precision needs the 80-bit long double (64-bit significand)");
 
-inline constexpr char32_t kDefaultSeparator = U'.';
-
 // Reads one display line. Throws EConvertError when the text is not a number by the grammar
 // above (or is beyond the extended range), EOverflow when it rounds beyond the largest double.
 // Magnitudes below the smallest normal double become subnormals or zero without an error.
-double TextToValue(std::string_view text, char32_t separator = kDefaultSeparator);
+double TextToValue(std::string_view text, DecimalSeparator separator = kDefaultSeparator);
 
 // Writes a double as the display shows it. Never fails on a finite value.
-std::string ValueToText(double value, char32_t separator = kDefaultSeparator);
+std::string ValueToText(double value, DecimalSeparator separator = kDefaultSeparator);
 
 // The double nearest to an extended value, or EOverflow when that lies beyond the largest double.
 // Every result of the calculator's arithmetic is rounded into a double through here.

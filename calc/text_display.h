@@ -8,8 +8,6 @@
 
 namespace calc {
 
-inline constexpr std::string_view kInitialTrace = "Label1";
-
 class TextDisplay final : public DisplayPort {
  public:
   std::string line;

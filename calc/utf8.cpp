@@ -1,5 +1,7 @@
 #include "calc/utf8.h"
 
+#include "calc/separator.h"
+
 namespace calc::utf8 {
 namespace {
 
@@ -55,25 +57,7 @@ bool IsValid(std::string_view text) {
   return true;
 }
 
-std::string Encode(char32_t code_point) {
-  std::string out;
-  if (code_point < 0x80) {
-    out += static_cast<char>(code_point);
-  } else if (code_point < 0x800) {
-    out += static_cast<char>(0xC0 | (code_point >> 6));
-    out += static_cast<char>(0x80 | (code_point & 0x3F));
-  } else if (code_point < 0x10000) {
-    out += static_cast<char>(0xE0 | (code_point >> 12));
-    out += static_cast<char>(0x80 | ((code_point >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (code_point & 0x3F));
-  } else {
-    out += static_cast<char>(0xF0 | (code_point >> 18));
-    out += static_cast<char>(0x80 | ((code_point >> 12) & 0x3F));
-    out += static_cast<char>(0x80 | ((code_point >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (code_point & 0x3F));
-  }
-  return out;
-}
+std::string Encode(char32_t code_point) { return std::string(DecimalSeparator(code_point).text()); }
 
 std::optional<char32_t> SingleCodePoint(std::string_view text) {
   if (text.empty() || !IsValid(text) || CharLength(text, 0) != text.size()) return std::nullopt;

@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "fuzz/fuzz_finding.h"
+#include "tests/separators.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   std::uint64_t bits = 0;
@@ -14,6 +15,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::memcpy(&bits, data, sizeof bits);
   const double x = std::bit_cast<double>(bits);
   if (!std::isfinite(x)) return 0;
-  for (const char32_t separator : {U'.', U',', U'\u066B'}) StopOn(proof::CheckShownText(x, separator));
+  for (const char32_t separator : tests::kSeparators) StopOn(proof::CheckShownText(x, separator));
   return 0;
 }

@@ -19,8 +19,8 @@
 #include <vector>
 
 #include "bench/startup/xwatch.h"
-#include "calc/key_names.h"
-#include "calc/text_display.h"
+#include "calc/session.h"
+#include "window/form_design.h"
 
 namespace {
 
@@ -36,21 +36,8 @@ constexpr auto kAfterFirstPaint = 300ms;
 // A text cursor blinking in the box changes one column of pixels; a new text changes glyphs.
 constexpr int kMinChangedColumns = 3;
 
-// The display box and the keys, in window coordinates, as the window lays them out.
-constexpr bench::Rect kDisplayBox{8, 8, 265, 25};
-struct KeyPlace {
-  std::string_view caption;
-  int left, top, width;
-};
-constexpr int kKeyHeight = 33;
-constexpr KeyPlace kKeys[] = {{"7", 56, 56, 33},  {"4", 56, 96, 33},   {"1", 56, 136, 33},  {"0", 56, 176, 33},
-                              {"8", 96, 56, 33},  {"5", 96, 96, 33},   {"2", 96, 136, 33},  {"9", 136, 56, 33},
-                              {"6", 136, 96, 33}, {"3", 136, 136, 33}, {"+", 176, 176, 33}, {"=", 214, 216, 65},
-                              {"C", 214, 96, 65}};
-
-const KeyPlace& PlaceOf(std::string_view caption) {
-  return *std::find_if(std::begin(kKeys), std::end(kKeys), [&](const KeyPlace& k) { return k.caption == caption; });
-}
+constexpr bench::Rect kDisplayBox{deskcalc::design::kMemo1.left, deskcalc::design::kMemo1.top,
+                                  deskcalc::design::kMemo1.width, deskcalc::design::kMemo1.height};
 
 struct Summary {
   double median = 0, max = 0;
@@ -71,12 +58,12 @@ class Clicker {
   // Clicks a key; when the calculator's display line changes, returns the milliseconds from the
   // release to the box's changed pixels (negative when they never changed).
   std::optional<double> Click(std::string_view caption) {
-    const std::string before_text = display_.line;
-    calc::PressKey(model_, caption);
-    const bool changes = display_.line != before_text;
+    const std::string before_text = model_.display().line;
+    (void)model_.Press(caption);  // only whether the display changes matters here
+    const bool changes = model_.display().line != before_text;
 
-    const KeyPlace& key = PlaceOf(caption);
-    watch_.MovePointer(origin_.x + key.left + key.width / 2, origin_.y + key.top + kKeyHeight / 2);
+    const deskcalc::design::Rect key = deskcalc::design::FindKeyDesign(caption)->rect();
+    watch_.MovePointer(origin_.x + key.left + key.width / 2, origin_.y + key.top + key.height / 2);
     std::this_thread::sleep_for(kAfterMove);
     const bench::Pixels before = watch_.Read(window_, kDisplayBox);
     watch_.Button(true);
@@ -95,8 +82,7 @@ class Clicker {
   bench::XWatch& watch_;
   xcb_window_t window_;
   bench::Rect origin_;
-  calc::TextDisplay display_;
-  calc::Calculator model_{.state = {}, .display = display_};
+  calc::Session model_;
 };
 
 int Usage() {

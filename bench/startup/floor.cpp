@@ -7,38 +7,24 @@
 #include <QPushButton>
 #include <QWidget>
 
-namespace {
+#include "window/form_design.h"
 
-struct Key {
-  const char* caption;
-  int left, top, width;
-};
-
-constexpr int kKeyHeight = 33;
-constexpr Key kKeys[] = {
-    {"MR", 8, 56, 33},        {"MC", 8, 96, 33},   {"M+", 8, 136, 33},    {"M-", 8, 176, 33},
-    {"7", 56, 56, 33},        {"4", 56, 96, 33},   {"1", 56, 136, 33},    {"0", 56, 176, 33},
-    {"8", 96, 56, 33},        {"5", 96, 96, 33},   {"2", 96, 136, 33},    {"-/+", 96, 176, 33},
-    {"9", 136, 56, 33},       {"6", 136, 96, 33},  {"3", 136, 136, 33},   {".", 136, 176, 33},
-    {"/", 176, 56, 33},       {"*", 176, 96, 33},  {"-", 176, 136, 33},   {"+", 176, 176, 33},
-    {"Backspace", 216, 56, 65}, {"C", 214, 96, 65}, {"Sqrt", 214, 136, 65}, {"1/X", 214, 176, 65},
-    {"=", 214, 216, 65}};
-
-}  // namespace
+using namespace deskcalc::design;
 
 int main(int argc, char** argv) {
   QApplication application(argc, argv);
   QWidget window;
   window.setWindowTitle("Form1");
-  window.setGeometry(200, 109, 295, 340);
-  for (const Key& key : kKeys) {
-    auto* button = new QPushButton(key.caption, &window);
-    button->setGeometry(key.left, key.top, key.width, kKeyHeight);
+  window.setGeometry(kOuterPosition.x, kOuterPosition.y, kOuterSize.width, kOuterSize.height);
+  for (const KeyDesign& key : kKeys) {
+    auto* button = new QPushButton(QString::fromUtf8(key.caption.data(), key.caption.size()), &window);
+    const Rect place = key.rect();
+    button->setGeometry(place.left, place.top, place.width, place.height);
   }
-  auto* label = new QLabel("Label1", &window);
-  label->move(56, 256);
+  auto* label = new QLabel(QString::fromUtf8(calc::kInitialTrace.data(), calc::kInitialTrace.size()), &window);
+  label->move(kLabel1Position.x, kLabel1Position.y);
   auto* display = new QPlainTextEdit("0", &window);
-  display->setGeometry(8, 8, 265, 25);
+  display->setGeometry(kMemo1.left, kMemo1.top, kMemo1.width, kMemo1.height);
   window.show();
   return application.exec();
 }
