@@ -36,19 +36,17 @@ class ErrorBox final : public QMessageBox {
 
 }  // namespace
 
-std::string FitQuotedText(std::string_view shownText) {
-  const std::size_t open = shownText.find('\'');
-  const std::size_t close = shownText.rfind('\'');
-  if (open == std::string_view::npos || close == open) return std::string(shownText);
-  const std::string_view quoted = shownText.substr(open + 1, close - open - 1);
+std::string BoxText(const calc::CalcError& error) {
+  const std::string_view quoted = error.quotedText();
   const std::size_t chars = calc::utf8::CharCount(quoted);
-  if (chars <= kMaxQuotedChars) return std::string(shownText);
-
+  if (error.kind() != calc::ErrorKind::kConvert || chars <= kMaxQuotedChars) {
+    return calc::ShownMessage(error.message());
+  }
   const std::size_t headEnd = BytesOfFirstChars(quoted, kHeadChars);
   const std::size_t tailStart = BytesOfFirstChars(quoted, chars - kTailChars);
-  std::string fitted(shownText.substr(0, open + 1));
-  fitted.append(quoted.substr(0, headEnd)).append(kEllipsis).append(quoted.substr(tailStart));
-  return fitted.append(shownText.substr(close));
+  std::string fitted(quoted.substr(0, headEnd));
+  fitted.append(kEllipsis).append(quoted.substr(tailStart));
+  return calc::ShownMessage(calc::ConvertMessage(fitted));
 }
 
 std::unique_ptr<QMessageBox> MakeErrorBox(const QString& title, std::string_view shownText, QWidget* parent) {
@@ -57,15 +55,14 @@ std::unique_ptr<QMessageBox> MakeErrorBox(const QString& title, std::string_view
   box->setWindowTitle(title);
   // Outside text never turns into markup: a typed "<b>7</b>" shows exactly as typed.
   box->setTextFormat(Qt::PlainText);
-  const std::string fitted = FitQuotedText(shownText);
-  box->setText(QString::fromUtf8(fitted.data(), static_cast<qsizetype>(fitted.size())));
+  box->setText(QString::fromUtf8(shownText.data(), static_cast<qsizetype>(shownText.size())));
   box->setStandardButtons(QMessageBox::Ok);
   box->setDefaultButton(QMessageBox::Ok);
   return box;
 }
 
-void ShowErrorBox(const QString& title, std::string_view shownText, QWidget* parent) {
-  MakeErrorBox(title, shownText, parent)->exec();
+void ShowErrorBox(const QString& title, const calc::CalcError& error, QWidget* parent) {
+  MakeErrorBox(title, BoxText(error), parent)->exec();
 }
 
 }  // namespace deskcalc

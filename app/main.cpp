@@ -1,6 +1,5 @@
 // deskcalc: the calculator's window and its event loop.
 #include <QApplication>
-#include <string>
 
 #include "app/error_box.h"
 #include "app/font_warmup.h"
@@ -25,8 +24,8 @@ int main(int argc, char* argv[]) {
   const QString title = deskcalc::ApplicationTitle(QString::fromLocal8Bit(programName));
 
   fonts.wait();  // the window lays out its first texts as it is built
-  TForm1 form(
-      [&form, &title](const std::string& shownText) { deskcalc::ShowErrorBox(title, shownText, &form); });
+  deskcalc::TForm1 form(
+      [&form, &title](const calc::CalcError& error) { deskcalc::ShowErrorBox(title, error, &form); });
   deskcalc::KeepSeparatorWithLocale(form);
   form.show();
   return QApplication::exec();

@@ -6,6 +6,7 @@
 #include <QPixmap>
 #include <cfenv>
 
+#include "calc/separator.h"
 #include "window/Unit1.h"
 
 #if defined(__i386__) || defined(__x86_64__)
@@ -46,7 +47,7 @@ QIcon WindowIcon() {
 
 char32_t SeparatorOf(const QLocale& locale) {
   const QList<uint> point = locale.decimalPoint().toUcs4();
-  return point.size() == 1 ? static_cast<char32_t>(point.front()) : U'.';
+  return point.size() == 1 ? static_cast<char32_t>(point.front()) : calc::kDefaultSeparator.codePoint();
 }
 
 namespace {

@@ -6,9 +6,9 @@
 #include <QLocale>
 #include <QString>
 
-class TForm1;
-
 namespace deskcalc {
+
+class TForm1;
 
 // The reverse-DNS id of the desktop entry, the metainfo and the icon.
 inline constexpr char kAppId[] = "io.github.deskcalc.DeskCalc";

@@ -16,44 +16,37 @@
 #include <algorithm>
 
 #include "calc/errors.h"
+#include "calc/keypad.h"
+#include "window/form_design.h"
 
+namespace deskcalc {
 namespace {
 
-constexpr QPoint kOuterPosition{200, 109};
-constexpr QSize kOuterSize{295, 340};
-constexpr int kKeyHeight = 33;
-constexpr QRect kMemo1Geometry{8, 8, 265, 25};
-constexpr QPoint kLabel1Position{56, 256};
+using design::CaptionColour;
 
-// Every font asks for this family; fontconfig falls back to a plain sans-serif where it is missing.
-const char* const kFontFamily = "MS Sans Serif";
-constexpr int kFormFontPixels = 11;
-
-enum class FontColour { Red, Blue, Purple, Form };
-
-QColor ColourOf(FontColour colour, const QPalette& form) {
+QColor ColourOf(CaptionColour colour, const QPalette& form) {
   switch (colour) {
-    case FontColour::Red:
+    case CaptionColour::Red:
       return QColor(0xFF, 0x00, 0x00);
-    case FontColour::Blue:
+    case CaptionColour::Blue:
       return QColor(0x00, 0x00, 0xFF);
-    case FontColour::Purple:
+    case CaptionColour::Purple:
       return QColor(0x80, 0x00, 0x80);
-    case FontColour::Form:
+    case CaptionColour::Form:
       break;
   }
   return form.color(QPalette::WindowText);
 }
 
+QString FromUtf8(std::string_view text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
 QFont FontOfPixels(int pixels) {
-  QFont font(kFontFamily);
+  QFont font(FromUtf8(design::kFontFamily));
   font.setStyleHint(QFont::SansSerif);
   font.setPixelSize(pixels);
   return font;
-}
-
-QString FromUtf8(std::string_view text) {
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
 // The first line of the first paragraph as laid out now, as a range of the document.
@@ -74,12 +67,10 @@ LineRange FirstShownLine(const QPlainTextEdit& memo) {
   return {first.position(), std::min(lines->lineAt(0).textLength(), paragraphLength)};
 }
 
-enum class Binding { Digit, Operator, Own };
-
 // A key draws its face with the window's palette and only its caption with its own colour. The
 // style keeps one drawn face per palette and size, so 25 keys with 25 palettes of their own would
 // each draw and keep a face of their own at the first paint; this way they share two.
-class Key final : public QPushButton {
+class KeyButton final : public QPushButton {
  public:
   using QPushButton::QPushButton;
 
@@ -98,74 +89,6 @@ class Key final : public QPushButton {
 
 }  // namespace
 
-struct TForm1::KeyDesign {
-  QPushButton* TForm1::*member;
-  const char* name;
-  int left, top, width;
-  const char* caption;
-  FontColour colour;
-  int fontPixels;  // 0: the form font
-  int tag;
-  Binding binding;
-  void (*handler)(calc::Calculator&);  // the key's own handler, for Binding::Own
-  const char* accessibleName;
-  const char* accessibleDescription;
-};
-
-// The keys in creation order, as designed.
-const TForm1::KeyDesign TForm1::kKeys[] = {
-    {&TForm1::btnmr, "btnmr", 8, 56, 33, "MR", FontColour::Red, 13, 0, Binding::Own, calc::btnmrClick,
-     "Memory recall (MR)", "Shows the value held in memory"},
-    {&TForm1::btnmc, "btnmc", 8, 96, 33, "MC", FontColour::Red, 13, 0, Binding::Own, calc::btnmcClick,
-     "Memory clear (MC)", "Sets the memory to zero"},
-    {&TForm1::btnmpl, "btnmpl", 8, 136, 33, "M+", FontColour::Red, 13, 0, Binding::Own, calc::btnmplClick,
-     "Memory add (M+)", "Adds the shown number to the memory"},
-    {&TForm1::btnmmi, "btnmmi", 8, 176, 33, "M-", FontColour::Red, 13, 0, Binding::Own, calc::btnmmiClick,
-     "Memory subtract (M-)", "Subtracts the shown number from the memory"},
-    {&TForm1::SpeedButton5, "SpeedButton5", 56, 56, 33, "7", FontColour::Blue, 13, 0, Binding::Digit, nullptr,
-     "7", "Types the digit 7"},
-    {&TForm1::SpeedButton6, "SpeedButton6", 56, 96, 33, "4", FontColour::Blue, 13, 0, Binding::Digit, nullptr,
-     "4", "Types the digit 4"},
-    {&TForm1::SpeedButton7, "SpeedButton7", 56, 136, 33, "1", FontColour::Blue, 13, 0, Binding::Digit,
-     nullptr, "1", "Types the digit 1"},
-    {&TForm1::SpeedButton8, "SpeedButton8", 56, 176, 33, "0", FontColour::Blue, 13, 0, Binding::Digit,
-     nullptr, "0", "Types the digit 0"},
-    {&TForm1::SpeedButton9, "SpeedButton9", 96, 56, 33, "8", FontColour::Blue, 13, 0, Binding::Digit, nullptr,
-     "8", "Types the digit 8"},
-    {&TForm1::SpeedButton10, "SpeedButton10", 96, 96, 33, "5", FontColour::Blue, 13, 0, Binding::Digit,
-     nullptr, "5", "Types the digit 5"},
-    {&TForm1::SpeedButton11, "SpeedButton11", 96, 136, 33, "2", FontColour::Blue, 13, 0, Binding::Digit,
-     nullptr, "2", "Types the digit 2"},
-    {&TForm1::btnplmi, "btnplmi", 96, 176, 33, "-/+", FontColour::Blue, 13, 0, Binding::Own,
-     calc::btnplmiClick, "Change sign (-/+)", "Changes the sign of the shown number"},
-    {&TForm1::SpeedButton13, "SpeedButton13", 136, 56, 33, "9", FontColour::Blue, 13, 0, Binding::Digit,
-     nullptr, "9", "Types the digit 9"},
-    {&TForm1::SpeedButton14, "SpeedButton14", 136, 96, 33, "6", FontColour::Blue, 13, 0, Binding::Digit,
-     nullptr, "6", "Types the digit 6"},
-    {&TForm1::SpeedButton15, "SpeedButton15", 136, 136, 33, "3", FontColour::Blue, 13, 0, Binding::Digit,
-     nullptr, "3", "Types the digit 3"},
-    {&TForm1::btnpoint, "btnpoint", 136, 176, 33, ".", FontColour::Form, 0, 0, Binding::Own,
-     calc::btnpointClick, "Point (.)", "Types the decimal point"},
-    {&TForm1::btndiv, "btndiv", 176, 56, 33, "/", FontColour::Red, 19, calc::kDivide, Binding::Operator,
-     nullptr, "Divide (/)", "Takes the shown number as the dividend"},
-    {&TForm1::btntime, "btntime", 176, 96, 33, "*", FontColour::Red, 19, calc::kMultiply, Binding::Operator,
-     nullptr, "Multiply (*)", "Takes the shown number as the first factor"},
-    {&TForm1::btnmi, "btnmi", 176, 136, 33, "-", FontColour::Red, 19, calc::kSubtract, Binding::Operator,
-     nullptr, "Subtract (-)", "Takes the shown number as the minuend"},
-    {&TForm1::btnpl, "btnpl", 176, 176, 33, "+", FontColour::Red, 19, calc::kAdd, Binding::Operator, nullptr,
-     "Add (+)", "Takes the shown number as the first addend"},
-    {&TForm1::btnbs, "btnbs", 216, 56, 65, "Backspace", FontColour::Red, 13, 0, Binding::Own,
-     calc::btnbsClick, "Backspace", "Removes the last character of the display"},
-    {&TForm1::btncre, "btncre", 214, 96, 65, "C", FontColour::Red, 13, 0, Binding::Own, calc::btncreClick,
-     "Clear (C)", "Clears the display and the operands"},
-    {&TForm1::btnsqrt, "btnsqrt", 214, 136, 65, "Sqrt", FontColour::Purple, 13, 0, Binding::Own,
-     calc::btnsqrtClick, "Square root (Sqrt)", "Shows the square root of the shown number"},
-    {&TForm1::btn1d, "btn1d", 214, 176, 65, "1/X", FontColour::Purple, 13, 0, Binding::Own, calc::btn1dClick,
-     "Reciprocal (1/X)", "Shows one divided by the shown number"},
-    {&TForm1::btneql, "btneql", 214, 216, 65, "=", FontColour::Form, 0, 0, Binding::Own, calc::btneqlClick,
-     "Equals (=)", "Evaluates the pending operation"},
-};
-
 TForm1::TForm1(ErrorReporter reporter, QWidget* parent) : QWidget(parent), reportError_(std::move(reporter)) {
   Q_ASSERT(reportError_);
   setObjectName("Form1");
@@ -174,47 +97,37 @@ TForm1::TForm1(ErrorReporter reporter, QWidget* parent) : QWidget(parent), repor
   face.setColor(QPalette::Window, face.color(QPalette::Button));
   setPalette(face);
   setAutoFillBackground(true);
-  setFont(FontOfPixels(kFormFontPixels));
-  move(kOuterPosition);
-  resize(kOuterSize);
+  setFont(FontOfPixels(design::kFormFontPixels));
+  move(design::kOuterPosition.x, design::kOuterPosition.y);
+  resize(design::kOuterSize.width, design::kOuterSize.height);
 
-  for (const KeyDesign& design : kKeys) createKey(design);
+  for (std::size_t i = 0; i < calc::kKeypad.size(); ++i) createKey(i);
   createLabel1();
   createMemo1();
   calc::FormCreate(calculator_);
 }
 
-void TForm1::createKey(const KeyDesign& design) {
-  auto* key = new Key(QString::fromLatin1(design.caption), this);
-  this->*design.member = key;
-  key->setObjectName(design.name);
-  key->setGeometry(design.left, design.top, design.width, kKeyHeight);
+void TForm1::createKey(std::size_t index) {
+  const calc::Key& keypadKey = calc::kKeypad[index];
+  const design::KeyDesign& look = design::kKeys[index];
+  auto* key = new KeyButton(FromUtf8(keypadKey.caption), this);
+  key->setObjectName(FromUtf8(look.name));
+  const design::Rect place = look.rect();
+  key->setGeometry(place.left, place.top, place.width, place.height);
   key->setFocusPolicy(Qt::NoFocus);
   key->setAutoDefault(false);
-  key->setProperty("Tag", design.tag);
-  if (design.fontPixels != 0) key->setFont(FontOfPixels(design.fontPixels));
+  key->setProperty("Tag", keypadKey.tag);
+  if (look.fontPixels != 0) key->setFont(FontOfPixels(look.fontPixels));
   QPalette text = key->palette();
-  text.setColor(QPalette::ButtonText, ColourOf(design.colour, palette()));
+  text.setColor(QPalette::ButtonText, ColourOf(look.colour, palette()));
   key->setPalette(text);
-  key->setAccessibleName(design.accessibleName);
-  key->setAccessibleDescription(design.accessibleDescription);
+  key->setAccessibleName(FromUtf8(look.accessibleName));
+  key->setAccessibleDescription(FromUtf8(look.accessibleDescription));
+  connect(key, &QPushButton::clicked, this, [this, &keypadKey] { press(keypadKey); });
+}
 
-  const std::string_view caption = design.caption;
-  const int tag = design.tag;
-  switch (design.binding) {
-    case Binding::Digit:
-      connect(key, &QPushButton::clicked, this,
-              [this, caption] { press([&] { calc::SpeedButton8Click(calculator_, caption); }); });
-      break;
-    case Binding::Operator:
-      connect(key, &QPushButton::clicked, this,
-              [this, tag] { press([&] { calc::btnplClick(calculator_, tag); }); });
-      break;
-    case Binding::Own:
-      connect(key, &QPushButton::clicked, this,
-              [this, handler = design.handler] { press([&] { handler(calculator_); }); });
-      break;
-  }
+QPushButton* TForm1::button(std::string_view name) const {
+  return findChild<QPushButton*>(FromUtf8(name), Qt::FindDirectChildrenOnly);
 }
 
 void TForm1::createLabel1() {
@@ -222,16 +135,16 @@ void TForm1::createLabel1() {
   Label1->setObjectName("Label1");
   // Outside text never turns into markup: what the trace holds is what it shows.
   Label1->setTextFormat(Qt::PlainText);
-  Label1->move(kLabel1Position);
+  Label1->move(design::kLabel1Position.x, design::kLabel1Position.y);
   Label1->setAccessibleName("Trace");
   Label1->setAccessibleDescription("The last evaluation: operator code, result, second operand, result");
-  writeTraceText("Label1");
+  writeTraceText(calc::kInitialTrace);
 }
 
 void TForm1::createMemo1() {
   Memo1 = new QPlainTextEdit(this);
   Memo1->setObjectName("Memo1");
-  Memo1->setGeometry(kMemo1Geometry);
+  Memo1->setGeometry(design::kMemo1.left, design::kMemo1.top, design::kMemo1.width, design::kMemo1.height);
   Memo1->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
   Memo1->setLineWidth(1);
   Memo1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
@@ -269,11 +182,11 @@ void TForm1::writeTraceText(std::string_view text) {
   Label1->adjustSize();
 }
 
-void TForm1::press(const std::function<void()>& handler) {
+void TForm1::press(const calc::Key& key) {
   try {
-    handler();
+    calc::Press(calculator_, key);
   } catch (const calc::CalcError& e) {
-    reportError_(calc::ShownMessage(e.message()));
+    reportError_(e);
   }
 }
 
@@ -293,5 +206,7 @@ void TForm1::fitOuterSizeToFrame() {
   const QSize frame = frameGeometry().size() - size();
   if (frame.width() <= 0 && frame.height() <= 0) return;
   outerSizeFitted_ = true;
-  resize(kOuterSize - frame);
+  resize(QSize(design::kOuterSize.width, design::kOuterSize.height) - frame);
 }
+
+}  // namespace deskcalc

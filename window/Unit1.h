@@ -6,9 +6,9 @@
 // only, so whatever the user typed on a further line is never read or changed. The trace text is
 // Label1's caption; the label sizes itself to it, its left edge staying at 56.
 //
-// Each key's click calls its handler (digit keys pass their caption, operator keys their tag). An
-// error a key raises is caught right there and handed to the error reporter with the text the
-// user is to see, final full stop included; no exception ever reaches Qt. Keys never take the
+// The keys are built from the keypad table (calc/keypad.h) and placed by the design table
+// (window/form_design.h); each click runs its key's handler. An error a key raises is caught right
+// there and handed to the error reporter; no exception ever reaches Qt. Keys never take the
 // keyboard focus, so typing always goes into Memo1.
 #pragma once
 
@@ -21,9 +21,13 @@
 #include <string_view>
 
 #include "calc/calculator.h"
+#include "calc/errors.h"
+#include "calc/keypad.h"
 
-// Shows the text of an error to the user (a modal box in the program, a recorder in tests).
-using ErrorReporter = std::function<void(const std::string& shownText)>;
+namespace deskcalc {
+
+// Shows an error to the user (a modal box in the program, a recorder in tests).
+using ErrorReporter = std::function<void(const calc::CalcError& error)>;
 
 class TForm1 final : public QWidget, public calc::DisplayPort {
   Q_OBJECT
@@ -34,7 +38,7 @@ class TForm1 final : public QWidget, public calc::DisplayPort {
 
   // The decimal separator the keys read and write numbers with: one code point.
   void setDecimalSeparator(char32_t separator) { calculator_.separator = separator; }
-  char32_t decimalSeparator() const { return calculator_.separator; }
+  char32_t decimalSeparator() const { return calculator_.separator.codePoint(); }
 
   const calc::CalculatorState& state() const { return calculator_.state; }
 
@@ -42,13 +46,10 @@ class TForm1 final : public QWidget, public calc::DisplayPort {
   void writeDisplayLine(std::string_view text) override;
   void writeTraceText(std::string_view text) override;
 
-  // The controls, in creation order; the window owns them.
-  QPushButton *btnmr, *btnmc, *btnmpl, *btnmmi;
-  QPushButton *SpeedButton5, *SpeedButton6, *SpeedButton7, *SpeedButton8;
-  QPushButton *SpeedButton9, *SpeedButton10, *SpeedButton11, *btnplmi;
-  QPushButton *SpeedButton13, *SpeedButton14, *SpeedButton15, *btnpoint;
-  QPushButton *btndiv, *btntime, *btnmi, *btnpl;
-  QPushButton *btnbs, *btncre, *btnsqrt, *btn1d, *btneql;
+  // The key with that object name ("btnmr", "SpeedButton5", ...), or nullptr; the window owns it.
+  QPushButton* button(std::string_view name) const;
+
+  // The window owns them.
   QLabel* Label1;
   QPlainTextEdit* Memo1;
 
@@ -57,13 +58,11 @@ class TForm1 final : public QWidget, public calc::DisplayPort {
   void moveEvent(QMoveEvent* event) override;
 
  private:
-  struct KeyDesign;
-  static const KeyDesign kKeys[];
-  void createKey(const KeyDesign& design);
+  void createKey(std::size_t index);
   void createLabel1();
   void createMemo1();
   // Runs one key's handler; an error it raises goes to the reporter and stops there.
-  void press(const std::function<void()>& handler);
+  void press(const calc::Key& key);
   // Where a window manager draws a frame, the client shrinks so that the frame's outer size is
   // the designed one. Done once, as soon as the frame is known.
   void fitOuterSizeToFrame();
@@ -72,3 +71,5 @@ class TForm1 final : public QWidget, public calc::DisplayPort {
   ErrorReporter reportError_;
   bool outerSizeFitted_ = false;
 };
+
+}  // namespace deskcalc

@@ -20,7 +20,7 @@ namespace {
 
 const std::string kSuffix = "' is not a valid floating point value.";
 
-std::string ConvertMessage(const std::string& quoted) { return "'" + quoted + kSuffix; }
+std::string BoxOf(const std::string& quoted) { return "'" + quoted + kSuffix; }
 
 std::string Repeat(int count, const std::string& piece) {
   std::string out;
@@ -120,7 +120,7 @@ class StartupTest : public QObject {
   }
 
   void separatorFollowsLocaleChanges() {
-    TForm1 form([](const std::string&) {});
+    deskcalc::TForm1 form([](const calc::CalcError&) {});
     deskcalc::KeepSeparatorWithLocale(form);
     QCOMPARE(uint{form.decimalSeparator()}, uint{'.'});  // the test runs in C.UTF-8
 
@@ -137,39 +137,34 @@ class StartupTest : public QObject {
     form.setLocale(QLocale(QLocale::German, QLocale::Germany));
     QCOMPARE(uint{form.decimalSeparator()}, uint{','});
     form.Memo1->setPlainText("7");
-    form.btndiv->click();
+    form.button("btndiv")->click();
     form.Memo1->setPlainText("2");
-    form.btneql->click();
+    form.button("btneql")->click();
     QCOMPARE(form.Memo1->toPlainText(), QString("3,5"));
   }
 
-  void fitQuotedText_data() {
+  void boxTextOfAConversionError_data() {
+    QTest::addColumn<std::string>("quoted");
     QTest::addColumn<std::string>("shown");
-    QTest::addColumn<std::string>("fitted");
     const std::string hundred = Repeat(100, "7");
-    QTest::newRow("no quote") << std::string("Floating point overflow.")
-                              << std::string("Floating point overflow.");
-    QTest::newRow("empty quote") << ConvertMessage("") << ConvertMessage("");
-    QTest::newRow("100 characters, whole") << ConvertMessage(hundred) << ConvertMessage(hundred);
-    QTest::newRow("101 characters, cut")
-        << ConvertMessage(Repeat(60, "a") + Repeat(41, "b"))
-        << ConvertMessage(Repeat(50, "a") + "\u2026" + Repeat(8, "a") + Repeat(41, "b"));
-    QTest::newRow("counted in code points")
-        << ConvertMessage(Repeat(101, "\u00e9"))
-        << ConvertMessage(Repeat(50, "\u00e9") + "\u2026" + Repeat(49, "\u00e9"));
-    QTest::newRow("100 code points of two bytes, whole")
-        << ConvertMessage(Repeat(100, "\u00e9")) << ConvertMessage(Repeat(100, "\u00e9"));
-    QTest::newRow("apostrophes inside")
-        << ConvertMessage("'" + Repeat(110, "1") + "'")
-        << ConvertMessage("'" + Repeat(49, "1") + "\u2026" + Repeat(48, "1") + "'");
-    QTest::newRow("ten megabytes") << ConvertMessage(Repeat(10'000'000, "5"))
-                                   << ConvertMessage(Repeat(50, "5") + "\u2026" + Repeat(49, "5"));
+    QTest::newRow("empty quote") << std::string() << BoxOf("");
+    QTest::newRow("100 characters, whole") << hundred << BoxOf(hundred);
+    QTest::newRow("101 characters, cut") << Repeat(60, "a") + Repeat(41, "b") << BoxOf(Repeat(50, "a") + "\u2026" + Repeat(8, "a") + Repeat(41, "b"));
+    QTest::newRow("counted in code points") << Repeat(101, "\u00e9") << BoxOf(Repeat(50, "\u00e9") + "\u2026" + Repeat(49, "\u00e9"));
+    QTest::newRow("100 code points of two bytes, whole") << Repeat(100, "\u00e9") << BoxOf(Repeat(100, "\u00e9"));
+    QTest::newRow("apostrophes inside") << "'" + Repeat(110, "1") + "'" << BoxOf("'" + Repeat(49, "1") + "\u2026" + Repeat(48, "1") + "'");
+    QTest::newRow("ten megabytes") << Repeat(10'000'000, "5") << BoxOf(Repeat(50, "5") + "\u2026" + Repeat(49, "5"));
   }
 
-  void fitQuotedText() {
+  void boxTextOfAConversionError() {
+    QFETCH(std::string, quoted);
     QFETCH(std::string, shown);
-    QFETCH(std::string, fitted);
-    QCOMPARE(deskcalc::FitQuotedText(shown), fitted);
+    QCOMPARE(deskcalc::BoxText(calc::EConvertError(quoted)), shown);
+  }
+
+  void boxTextOfTheOtherErrorsIsTheirMessage() {
+    QCOMPARE(deskcalc::BoxText(calc::EOverflow()), std::string("Floating point overflow."));
+    QCOMPARE(deskcalc::BoxText(calc::EZeroDivide()), std::string("Floating point division by zero."));
   }
 
   void errorBoxShowsPlainText() {
@@ -193,9 +188,9 @@ class StartupTest : public QObject {
   }
 
   void keyErrorOpensAModalBoxAndTheWindowWorksOn() {
-    std::unique_ptr<TForm1> form;
-    form = std::make_unique<TForm1>(
-        [&form](const std::string& shown) { deskcalc::ShowErrorBox("deskcalc", shown, form.get()); });
+    std::unique_ptr<deskcalc::TForm1> form;
+    form = std::make_unique<deskcalc::TForm1>(
+        [&form](const calc::CalcError& error) { deskcalc::ShowErrorBox("deskcalc", error, form.get()); });
     form->show();
     QVERIFY(QTest::qWaitForWindowExposed(form.get()));
 
@@ -203,14 +198,14 @@ class StartupTest : public QObject {
       form->findChild<QPushButton*>(key)->click();
     SeenBox seen;
     CloseNextBox(seen);
-    form->btneql->click();  // returns once the box is closed
+    form->button("btneql")->click();  // returns once the box is closed
     QCOMPARE(seen.title, QString("deskcalc"));
     QCOMPARE(seen.text, QString("Floating point division by zero."));
     QCOMPARE(seen.buttons, 1);
     QVERIFY(QApplication::activeModalWidget() == nullptr);
 
-    form->btncre->click();
-    form->SpeedButton11->click();
+    form->button("btncre")->click();
+    form->button("SpeedButton11")->click();
     QCOMPARE(form->readDisplayLine(), std::string("2"));
   }
 };

@@ -26,7 +26,7 @@ class Unit1Test : public QObject {
   Q_OBJECT
 
  private:
-  std::unique_ptr<TForm1> form;
+  std::unique_ptr<deskcalc::TForm1> form;
   std::vector<std::string> errors;
 
   QPushButton* key(const QString& caption) const {
@@ -47,7 +47,8 @@ class Unit1Test : public QObject {
  private slots:
   void init() {
     errors.clear();
-    form = std::make_unique<TForm1>([this](const std::string& shown) { errors.push_back(shown); });
+    form = std::make_unique<deskcalc::TForm1>(
+        [this](const calc::CalcError& error) { errors.push_back(calc::ShownMessage(error.message())); });
     form->show();
     QVERIFY(QTest::qWaitForWindowExposed(form.get()));
     form->activateWindow();
@@ -187,11 +188,11 @@ class Unit1Test : public QObject {
 
   void controlsKeepTheirPlacesOnResize() {
     const QRect before = form->Memo1->geometry();
-    const QRect keyBefore = form->btneql->geometry();
+    const QRect keyBefore = form->button("btneql")->geometry();
     form->resize(600, 500);
     QTRY_COMPARE(form->size(), QSize(600, 500));
     QCOMPARE(form->Memo1->geometry(), before);
-    QCOMPARE(form->btneql->geometry(), keyBefore);
+    QCOMPARE(form->button("btneql")->geometry(), keyBefore);
   }
 
   void keysAreRaisedButtonsThatTakeNoFocus() {
@@ -308,7 +309,7 @@ class Unit1Test : public QObject {
   }
 
   void keyClicksOnReleaseOfTheLeftButton() {
-    QPushButton* seven = form->SpeedButton5;
+    QPushButton* seven = form->button("SpeedButton5");
     QTest::mousePress(seven, Qt::LeftButton);
     QCOMPARE(display(), QString("0"));
     QTest::mouseRelease(seven, Qt::LeftButton);

@@ -91,15 +91,14 @@ x11_stop() {
   x11_pids=("${kept[@]}")
 }
 
-# Key positions in the window's client area: left, top and width; every key is 33 high.
-declare -A x11_keys=(
-  [MR]="8 56 33" [MC]="8 96 33" [M+]="8 136 33" [M-]="8 176 33"
-  [7]="56 56 33" [4]="56 96 33" [1]="56 136 33" [0]="56 176 33"
-  [8]="96 56 33" [5]="96 96 33" [2]="96 136 33" [-/+]="96 176 33"
-  [9]="136 56 33" [6]="136 96 33" [3]="136 136 33" [.]="136 176 33"
-  [/]="176 56 33" [*]="176 96 33" [-]="176 136 33" [+]="176 176 33"
-  [Backspace]="216 56 65" [C]="214 96 65" [Sqrt]="214 136 65" [1/X]="214 176 65" [=]="214 216 65"
-)
+# Key places in the window's client area (caption left top width height), as the build writes
+# them from the window's design table.
+declare -A x11_keys=()
+x11_load_key_places() {
+  local places=${X11_KEY_PLACES:-build/key-places.txt} caption place
+  [ -s "$places" ] || x11_fail "no key places in $places (made by the build)"
+  while read -r caption place; do x11_keys[$caption]=$place; done <"$places"
+}
 
 x11_click_at() {  # client x, client y
   xdotool mousemove "$((x11_origin_x + $1))" "$((x11_origin_y + $2))" click --delay 0 1
@@ -107,11 +106,12 @@ x11_click_at() {  # client x, client y
 
 # Clicks the keys with these captions, in order.
 x11_press() {
-  local caption left top width
+  local caption left top width height
+  [ ${#x11_keys[@]} -gt 0 ] || x11_load_key_places
   for caption in "$@"; do
     [ -n "${x11_keys[$caption]:-}" ] || x11_fail "no key captioned $caption"
-    read -r left top width <<<"${x11_keys[$caption]}"
-    x11_click_at "$((left + width / 2))" "$((top + 16))"
+    read -r left top width height <<<"${x11_keys[$caption]}"
+    x11_click_at "$((left + width / 2))" "$((top + height / 2))"
   done
 }
 

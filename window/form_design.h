@@ -1,0 +1,97 @@
+// The window as designed, with no toolkit in sight: where each control sits, how big it is, the
+// colour and size of its caption, and what a screen reader says of it. Read by the window, by the
+// bare-toolkit floor program of the start-up race and by the click-latency probe, so a control's
+// place is written here once. Coordinates are client pixels at 96 dpi.
+//
+// The rows follow the keypad table (calc/keypad.h) in creation order; a check at compile time
+// holds the captions of the two tables equal, row for row.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <string_view>
+
+#include "calc/keypad.h"
+
+namespace deskcalc::design {
+
+struct Point {
+  int x, y;
+};
+struct Size {
+  int width, height;
+};
+struct Rect {
+  int left, top, width, height;
+};
+
+inline constexpr Point kOuterPosition{200, 109};
+inline constexpr Size kOuterSize{295, 340};
+inline constexpr Rect kMemo1{8, 8, 265, 25};
+inline constexpr Point kLabel1Position{56, 256};
+inline constexpr int kKeyHeight = 33;
+
+// Every font asks for this family at a pixel size; the form's own font is the smallest.
+inline constexpr std::string_view kFontFamily = "MS Sans Serif";
+inline constexpr int kFormFontPixels = 11;
+
+// The caption colours; Form is the window's own text colour.
+enum class CaptionColour { Red, Blue, Purple, Form };
+
+struct KeyDesign {
+  std::string_view caption;
+  std::string_view name;  // the control's object name
+  int left, top, width;
+  CaptionColour colour;
+  int fontPixels;  // 0: the form font
+  std::string_view accessibleName;
+  std::string_view accessibleDescription;
+
+  constexpr Rect rect() const { return {left, top, width, kKeyHeight}; }
+};
+
+inline constexpr std::array<KeyDesign, calc::kKeypad.size()> kKeys = {{
+    {"MR", "btnmr", 8, 56, 33, CaptionColour::Red, 13, "Memory recall (MR)", "Shows the value held in memory"},
+    {"MC", "btnmc", 8, 96, 33, CaptionColour::Red, 13, "Memory clear (MC)", "Sets the memory to zero"},
+    {"M+", "btnmpl", 8, 136, 33, CaptionColour::Red, 13, "Memory add (M+)", "Adds the shown number to the memory"},
+    {"M-", "btnmmi", 8, 176, 33, CaptionColour::Red, 13, "Memory subtract (M-)", "Subtracts the shown number from the memory"},
+    {"7", "SpeedButton5", 56, 56, 33, CaptionColour::Blue, 13, "7", "Types the digit 7"},
+    {"4", "SpeedButton6", 56, 96, 33, CaptionColour::Blue, 13, "4", "Types the digit 4"},
+    {"1", "SpeedButton7", 56, 136, 33, CaptionColour::Blue, 13, "1", "Types the digit 1"},
+    {"0", "SpeedButton8", 56, 176, 33, CaptionColour::Blue, 13, "0", "Types the digit 0"},
+    {"8", "SpeedButton9", 96, 56, 33, CaptionColour::Blue, 13, "8", "Types the digit 8"},
+    {"5", "SpeedButton10", 96, 96, 33, CaptionColour::Blue, 13, "5", "Types the digit 5"},
+    {"2", "SpeedButton11", 96, 136, 33, CaptionColour::Blue, 13, "2", "Types the digit 2"},
+    {"-/+", "btnplmi", 96, 176, 33, CaptionColour::Blue, 13, "Change sign (-/+)", "Changes the sign of the shown number"},
+    {"9", "SpeedButton13", 136, 56, 33, CaptionColour::Blue, 13, "9", "Types the digit 9"},
+    {"6", "SpeedButton14", 136, 96, 33, CaptionColour::Blue, 13, "6", "Types the digit 6"},
+    {"3", "SpeedButton15", 136, 136, 33, CaptionColour::Blue, 13, "3", "Types the digit 3"},
+    {".", "btnpoint", 136, 176, 33, CaptionColour::Form, 0, "Point (.)", "Types the decimal point"},
+    {"/", "btndiv", 176, 56, 33, CaptionColour::Red, 19, "Divide (/)", "Takes the shown number as the dividend"},
+    {"*", "btntime", 176, 96, 33, CaptionColour::Red, 19, "Multiply (*)", "Takes the shown number as the first factor"},
+    {"-", "btnmi", 176, 136, 33, CaptionColour::Red, 19, "Subtract (-)", "Takes the shown number as the minuend"},
+    {"+", "btnpl", 176, 176, 33, CaptionColour::Red, 19, "Add (+)", "Takes the shown number as the first addend"},
+    {"Backspace", "btnbs", 216, 56, 65, CaptionColour::Red, 13, "Backspace", "Removes the last character of the display"},
+    {"C", "btncre", 214, 96, 65, CaptionColour::Red, 13, "Clear (C)", "Clears the display and the operands"},
+    {"Sqrt", "btnsqrt", 214, 136, 65, CaptionColour::Purple, 13, "Square root (Sqrt)", "Shows the square root of the shown number"},
+    {"1/X", "btn1d", 214, 176, 65, CaptionColour::Purple, 13, "Reciprocal (1/X)", "Shows one divided by the shown number"},
+    {"=", "btneql", 214, 216, 65, CaptionColour::Form, 0, "Equals (=)", "Evaluates the pending operation"},
+}};
+
+constexpr bool FollowsKeypad() {
+  for (std::size_t i = 0; i < kKeys.size(); ++i) {
+    if (kKeys[i].caption != calc::kKeypad[i].caption) return false;
+  }
+  return true;
+}
+static_assert(FollowsKeypad(), "the window's key rows must follow the keypad table");
+
+// The design of the key with that caption, or nullptr.
+constexpr const KeyDesign* FindKeyDesign(std::string_view caption) {
+  for (const KeyDesign& key : kKeys) {
+    if (key.caption == caption) return &key;
+  }
+  return nullptr;
+}
+
+}  // namespace deskcalc::design
