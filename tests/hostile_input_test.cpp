@@ -7,10 +7,8 @@
 #include <ostream>
 #include <string>
 
-#include "calc/calculator.h"
-#include "calc/errors.h"
-#include "calc/key_names.h"
-#include "calc/text_display.h"
+#include "calc/keypad.h"
+#include "calc/session.h"
 #include "tests/reference/checks.h"
 
 namespace proof {
@@ -63,27 +61,10 @@ struct Start {
 };
 constexpr Start kStarts[] = {{"fresh", "2 M+ C"}, {"5 + pending", "2 M+ C 5 +"}};
 
-struct Keys {
-  calc::TextDisplay display;
-  calc::Calculator calculator{.state = {}, .display = display};
-
-  explicit Keys(std::string_view keys) {
-    calc::FormCreate(calculator);
-    for (std::size_t pos = 0; pos < keys.size();) {
-      const std::size_t end = std::min(keys.find(' ', pos), keys.size());
-      calc::PressKey(calculator, keys.substr(pos, end - pos));
-      pos = end + 1;
-    }
-  }
+// A session after the start's keys; Type() then puts the hostile line on the display.
+struct Keys : calc::Session {
+  explicit Keys(std::string_view keys) { EXPECT_EQ(RunLine(keys), ""); }
 };
-
-int OperatorTag(std::string_view caption) {
-  constexpr std::string_view kOperators[] = {"+", "-", "*", "/"};
-  for (int i = 0; i < 4; ++i) {
-    if (caption == kOperators[i]) return i + 1;
-  }
-  return 0;
-}
 
 // Whether the key converts the display line as it finds it.
 bool ReadsTheLine(std::string_view caption, const calc::CalculatorState& s) {
@@ -91,7 +72,7 @@ bool ReadsTheLine(std::string_view caption, const calc::CalculatorState& s) {
   for (const std::string_view reader : {"-/+", "Sqrt", "1/X", "M+", "M-"}) {
     if (caption == reader) return true;
   }
-  return OperatorTag(caption) != 0 && !s.NewNumberPending;  // an operator key is refused before a new number
+  return calc::OperatorCodeOf(caption) != calc::kNoOperator && !s.NewNumberPending;  // an operator key is refused before a new number
 }
 
 class HostileLines : public testing::TestWithParam<HostileLine> {};
@@ -100,36 +81,32 @@ TEST_P(HostileLines, EveryKeyGivesTheValueOrTheErrorOfTheLine) {
   const HostileLine& line = GetParam();
   const std::string quoted = "'" + line.text + "' is not a valid floating point value";
   for (const Start& start : kStarts) {
-    for (const std::string_view caption : calc::kKeyCaptions) {
+    for (const calc::Key& key : calc::kKeypad) {
+      const std::string_view caption = key.caption;
       SCOPED_TRACE(std::string(start.name) + ", key " + std::string(caption));
       Keys keys(start.keys);
-      keys.display.line = line.text;
-      const calc::CalculatorState before = keys.calculator.state;
-      const std::string trace = keys.display.trace;
-      std::optional<std::string> error;
-      try {
-        calc::PressKey(keys.calculator, caption);
-      } catch (const calc::CalcError& e) {
-        error = e.message();
-      }
+      keys.Type(line.text);
+      const calc::CalculatorState before = keys.state();
+      const std::string trace = keys.display().trace;
+      const calc::Raised error = keys.Press(key);
       if (line.value || !ReadsTheLine(caption, before)) {
-        EXPECT_FALSE(error) << *error;
+        EXPECT_FALSE(error) << error->message();
         continue;
       }
       ASSERT_TRUE(error);
-      EXPECT_TRUE(*error == quoted) << "wrong message, " << error->size() << " bytes";
+      EXPECT_TRUE(error->message() == quoted) << "wrong message, " << error->message().size() << " bytes";
       calc::CalculatorState expected = before;
-      if (const int tag = OperatorTag(caption)) expected.OperatorCode = static_cast<std::uint8_t>(tag);
-      EXPECT_TRUE(SameState(keys.calculator.state, expected));
-      EXPECT_TRUE(keys.display.line == line.text);
-      EXPECT_EQ(keys.display.trace, trace);
+      if (const std::uint8_t code = calc::OperatorCodeOf(caption)) expected.OperatorCode = code;
+      EXPECT_TRUE(SameState(keys.state(), expected));
+      EXPECT_TRUE(keys.display().line == line.text);
+      EXPECT_EQ(keys.display().trace, trace);
     }
   }
   if (line.value) {  // and the number is the one written
     Keys keys("");
-    keys.display.line = line.text;
-    calc::PressKey(keys.calculator, "*");
-    EXPECT_EQ(keys.calculator.state.Operand1, *line.value);
+    keys.Type(line.text);
+    EXPECT_FALSE(keys.Press("*"));
+    EXPECT_EQ(keys.state().Operand1, *line.value);
   }
 }
 
@@ -139,29 +116,29 @@ INSTANTIATE_TEST_SUITE_P(Lines, HostileLines, testing::ValuesIn(kLines),
 TEST(HostileLines, TheDigitKeyCountsCharactersNotBytes) {
   Keys keys("");
   const std::string fifteen_letters = kLines[std::size(kLines) - 1].text;
-  keys.display.line = fifteen_letters;
-  calc::PressKey(keys.calculator, "7");
-  EXPECT_EQ(keys.display.line, fifteen_letters);  // full at 15 characters, though 30 bytes long
-  keys.display.line = fifteen_letters.substr(2);
-  calc::PressKey(keys.calculator, "7");
-  EXPECT_EQ(keys.display.line, fifteen_letters.substr(2) + "7");
-  keys.display.line = Repeated(kTenMegabytes, '7');
-  calc::PressKey(keys.calculator, "7");
-  EXPECT_EQ(keys.display.line.size(), kTenMegabytes);
+  keys.Type(fifteen_letters);
+  EXPECT_FALSE(keys.Press("7"));
+  EXPECT_EQ(keys.display().line, fifteen_letters);  // full at 15 characters, though 30 bytes long
+  keys.Type(fifteen_letters.substr(2));
+  EXPECT_FALSE(keys.Press("7"));
+  EXPECT_EQ(keys.display().line, fifteen_letters.substr(2) + "7");
+  keys.Type(Repeated(kTenMegabytes, '7'));
+  EXPECT_FALSE(keys.Press("7"));
+  EXPECT_EQ(keys.display().line.size(), kTenMegabytes);
 }
 
 TEST(HostileLines, BackspaceRemovesOneWholeCharacter) {
   Keys keys("");
   const std::string fifteen_letters = kLines[std::size(kLines) - 1].text;
-  keys.display.line = fifteen_letters;
-  calc::PressKey(keys.calculator, "Backspace");
-  EXPECT_EQ(keys.display.line, fifteen_letters.substr(0, fifteen_letters.size() - 2));
-  keys.display.line = "5\xC3";
-  calc::PressKey(keys.calculator, "Backspace");
-  EXPECT_EQ(keys.display.line, "5");
-  keys.display.line = Repeated(kTenMegabytes, '7');
-  calc::PressKey(keys.calculator, "Backspace");
-  EXPECT_EQ(keys.display.line.size(), kTenMegabytes - 1);
+  keys.Type(fifteen_letters);
+  EXPECT_FALSE(keys.Press("Backspace"));
+  EXPECT_EQ(keys.display().line, fifteen_letters.substr(0, fifteen_letters.size() - 2));
+  keys.Type("5\xC3");
+  EXPECT_FALSE(keys.Press("Backspace"));
+  EXPECT_EQ(keys.display().line, "5");
+  keys.Type(Repeated(kTenMegabytes, '7'));
+  EXPECT_FALSE(keys.Press("Backspace"));
+  EXPECT_EQ(keys.display().line.size(), kTenMegabytes - 1);
 }
 
 }  // namespace

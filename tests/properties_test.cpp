@@ -10,15 +10,15 @@
 #include <string>
 
 #include "tests/reference/checks.h"
+#include "tests/separators.h"
 #include "tests/reference/random_cases.h"
 
 namespace proof {
 namespace {
 
-constexpr char32_t kSeparators[] = {U'.', U',', U'\u066B'};
 
 Finding CheckEverySeparator(double x) {
-  for (const char32_t separator : kSeparators) {
+  for (const char32_t separator : tests::kSeparators) {
     if (Finding finding = CheckShownText(x, separator)) return finding;
   }
   return {};
@@ -42,7 +42,7 @@ INSTANTIATE_TEST_SUITE_P(Edges, ShownText,
 
 TEST(RandomDoubles, KeepTheShownTextProperties) {
   std::mt19937_64 rng = TestRandom();
-  ExpectNoFindings([&] { return CheckShownText(RandomFiniteDouble(rng), kSeparators[Uniform(rng, 0, 2)]); });
+  ExpectNoFindings([&] { return CheckShownText(RandomFiniteDouble(rng), RandomSeparator(rng)); });
 }
 
 // The double `steps` units in the last place above x (below, when negative).
@@ -67,7 +67,7 @@ TEST(RandomDoubles, NearTiesOfTheShownDigits) {
   std::mt19937_64 rng = TestRandom();
   ExpectNoFindings([&] {
     const double x = NearShownTie(rng);
-    return std::isfinite(x) ? CheckShownText(x, kSeparators[Uniform(rng, 0, 2)]) : Finding{};
+    return std::isfinite(x) ? CheckShownText(x, RandomSeparator(rng)) : Finding{};
   });
 }
 
@@ -77,7 +77,7 @@ TEST(RandomDoubles, NearPowersOfTen) {
   std::mt19937_64 rng = TestRandom();
   ExpectNoFindings([&] {
     const double x = StepAway(std::pow(10.0, Uniform(rng, -8, 20)), Uniform(rng, -20, 20));
-    return CheckShownText(Chance(rng, 0.5) ? -x : x, kSeparators[Uniform(rng, 0, 2)]);
+    return CheckShownText(Chance(rng, 0.5) ? -x : x, RandomSeparator(rng));
   });
 }
 

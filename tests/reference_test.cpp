@@ -12,11 +12,12 @@
 #include <vector>
 
 #include "calc/calculator.h"
-#include "calc/key_names.h"
+#include "calc/keypad.h"
+#include "calc/session.h"
 #include "calc/number_text.h"
-#include "calc/text_display.h"
 #include "calc/utf8.h"
 #include "tests/reference/checks.h"
+#include "tests/separators.h"
 #include "tests/reference/random_cases.h"
 
 namespace proof {
@@ -132,9 +133,7 @@ TEST(ReferenceEvaluates, WithTwoRoundings) {
 
 // ---- Random texts ------------------------------------------------------------------------------
 
-constexpr char32_t kSeparators[] = {U'.', U',', U'\u066B'};
 
-char32_t RandomSeparator(Rng& rng) { return kSeparators[Uniform(rng, 0, 2)]; }
 
 std::string Digits(Rng& rng, int count) {
   std::string digits;
@@ -394,30 +393,27 @@ Outcome RaisedBy(Action action) {
   }
 }
 
-struct Keys {
-  calc::TextDisplay display;
-  calc::Calculator calculator{.state = {}, .display = display};
-};
+using Keys = calc::Session;
 
 TEST(RandomArithmetic, FindResultRoundsTwice) {
   Rng rng = TestRandom();
   ExpectNoFindings([&]() -> Finding {
     const Operands o = RandomOperands(rng);
     Keys keys;
-    keys.calculator.state = {
+    keys.calculator().state = {
         .Operand1 = o.a, .Operand2 = o.b, .OperatorCode = static_cast<std::uint8_t>(o.code)};
-    const Outcome raised = RaisedBy([&] { calc::FindResult(keys.calculator); });
+    const Outcome raised = RaisedBy([&] { calc::FindResult(keys.calculator()); });
     const Outcome expected = reference::Evaluate(o.code, o.a, o.b);
     if (raised.error != Error::kNone || expected.error != Error::kNone) {
       if (Finding f = Mismatch(Describe(o), raised, expected)) return f;
-      if (keys.display.trace != calc::kInitialTrace || keys.calculator.state.Operand1 != o.a)
+      if (keys.display().trace != calc::kInitialTrace || keys.calculator().state.Operand1 != o.a)
         return Describe(o) + ": a failed evaluation changed something";
       return {};
     }
-    if (Finding f = Mismatch(Describe(o), Value(keys.calculator.state.ResultValue), expected)) return f;
+    if (Finding f = Mismatch(Describe(o), Value(keys.calculator().state.ResultValue), expected)) return f;
     const std::string trace = Shown(o.code) + Shown(expected.value) + Shown(o.b) + Shown(expected.value);
-    if (keys.display.trace != trace)
-      return Describe(o) + ": trace " + keys.display.trace + ", wanted " + trace;
+    if (keys.display().trace != trace)
+      return Describe(o) + ": trace " + keys.display().trace + ", wanted " + trace;
     return {};
   });
 }
@@ -436,20 +432,20 @@ TEST(RandomValueKeys, SqrtAndReciprocalShowTheReferenceResult) {
     const double x = Chance(rng, 0.5) ? RandomFiniteDouble(rng) : Scaled(rng, -60, 60);
     const bool sqrt_key = Chance(rng, 0.5);
     Keys keys;
-    keys.display.line = TextOf(x);
-    if (reference::ReadText(keys.display.line, ".") != Value(x))
-      return keys.display.line + " does not read back";
-    const Outcome raised = RaisedBy([&] { calc::PressKey(keys.calculator, sqrt_key ? "Sqrt" : "1/X"); });
-    const std::string what = std::string(sqrt_key ? "Sqrt " : "1/X ") + keys.display.line;
+    keys.Type(TextOf(x));
+    if (reference::ReadText(keys.display().line, ".") != Value(x))
+      return keys.display().line + " does not read back";
+    const Outcome raised = RaisedBy([&] { calc::PressKey(keys.calculator(), sqrt_key ? "Sqrt" : "1/X"); });
+    const std::string what = std::string(sqrt_key ? "Sqrt " : "1/X ") + keys.display().line;
     if (sqrt_key ? x < 0 : x == 0) {  // the key stops with nothing shown
-      return keys.display.line == TextOf(x) && raised == Value(0) ? Finding{}
+      return keys.display().line == TextOf(x) && raised == Value(0) ? Finding{}
                                                                   : Finding{what + ": changed the display"};
     }
     const Outcome expected = sqrt_key ? reference::SquareRoot(x) : reference::Reciprocal(x);
     if (expected.error != Error::kNone || raised.error != Error::kNone)
       return Mismatch(what, raised, expected);
-    if (keys.display.line != Shown(expected.value))
-      return what + ": shows " + keys.display.line + ", wanted " + Shown(expected.value);
+    if (keys.display().line != Shown(expected.value))
+      return what + ": shows " + keys.display().line + ", wanted " + Shown(expected.value);
     return {};
   });
 }
@@ -460,17 +456,17 @@ TEST(RandomMemory, SumsRoundTwice) {
     const Operands o = RandomOperands(rng);
     const bool add = Chance(rng, 0.5);
     Keys keys;
-    keys.display.line = TextOf(o.a);
-    keys.calculator.state.MemoryValue = o.b;
-    const Outcome raised = RaisedBy([&] { calc::PressKey(keys.calculator, add ? "M+" : "M-"); });
+    keys.Type(TextOf(o.a));
+    keys.calculator().state.MemoryValue = o.b;
+    const Outcome raised = RaisedBy([&] { calc::PressKey(keys.calculator(), add ? "M+" : "M-"); });
     const Outcome expected =
         add ? reference::Evaluate(calc::kAdd, o.a, o.b) : reference::Evaluate(calc::kSubtract, o.b, o.a);
     const std::string what = std::string(add ? "M+ " : "M- ") + Describe(o);
     if (raised.error != Error::kNone || expected.error != Error::kNone) {
       if (Finding f = Mismatch(what, raised, expected)) return f;
-      return keys.calculator.state.MemoryValue == o.b ? Finding{} : Finding{what + ": the memory changed"};
+      return keys.calculator().state.MemoryValue == o.b ? Finding{} : Finding{what + ": the memory changed"};
     }
-    return Mismatch(what, Value(keys.calculator.state.MemoryValue), expected);
+    return Mismatch(what, Value(keys.calculator().state.MemoryValue), expected);
   });
 }
 
@@ -489,7 +485,7 @@ std::string RandomKeyScript(Rng& rng) {
       script += "reset";
     } else {
       for (int key = Uniform(rng, 1, 8); key > 0; --key) {
-        script += std::string(calc::kKeyCaptions[Uniform(rng, 0, calc::kKeyCaptions.size() - 1)]) + " ";
+        script += std::string(calc::kKeypad[Uniform(rng, 0, calc::kKeypad.size() - 1)].caption) + " ";
       }
     }
     script += "\n";

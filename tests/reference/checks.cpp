@@ -6,15 +6,14 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
-#include <numeric>
 
-#include "calc/calculator.h"
 #include "calc/errors.h"
-#include "calc/key_names.h"
+#include "calc/keypad.h"
 #include "calc/number_text.h"
-#include "calc/text_display.h"
+#include "calc/session.h"
 #include "calc/utf8.h"
 #include "tests/reference/reference.h"
+#include "tests/separators.h"
 
 namespace proof {
 namespace {
@@ -56,22 +55,28 @@ struct Observed {
   Finding bad_message;
 };
 
+// An error checked against what it must say: a conversion error quotes `read_text`, the others
+// carry their fixed texts.
+Observed FromError(const calc::CalcError& e, std::string_view read_text) {
+  const auto observed = [&](Error error, std::string_view wanted) {
+    Observed o{{error, 0}, {}};
+    if (e.message() != wanted) o.bad_message = "message " + Quote(e.message()) + ", wanted " + Quote(wanted);
+    return o;
+  };
+  switch (e.kind()) {
+    case calc::ErrorKind::kConvert: return observed(Error::kConvert, ConvertMessage(read_text));
+    case calc::ErrorKind::kOverflow: return observed(Error::kOverflow, calc::kOverflowMessage);
+    case calc::ErrorKind::kZeroDivide: return observed(Error::kZeroDivide, calc::kZeroDivideMessage);
+  }
+  return {{Error::kNone, 0}, "an error of no known kind"};
+}
+
 template <typename Action>
 Observed Observe(Action action, std::string_view read_text) {
-  const auto failed = [](Error error, const calc::CalcError& e, std::string_view wanted) {
-    Observed observed{{error, 0}, {}};
-    if (e.message() != wanted)
-      observed.bad_message = "message " + Quote(e.message()) + ", wanted " + Quote(wanted);
-    return observed;
-  };
   try {
     return {{Error::kNone, action()}, {}};
-  } catch (const calc::EConvertError& e) {
-    return failed(Error::kConvert, e, ConvertMessage(read_text));
-  } catch (const calc::EOverflow& e) {
-    return failed(Error::kOverflow, e, calc::kOverflowMessage);
-  } catch (const calc::EZeroDivide& e) {
-    return failed(Error::kZeroDivide, e, calc::kZeroDivideMessage);
+  } catch (const calc::CalcError& e) {
+    return FromError(e, read_text);
   }
 }
 
@@ -81,14 +86,8 @@ Finding Disagreement(std::string_view what, std::string_view actual, std::string
 
 // ---- Key scripts -----------------------------------------------------------------------------
 
-constexpr std::string_view kOperatorCaptions[] = {"+", "-", "*", "/"};  // tags 1 to 4
 constexpr std::string_view kQuietCaptions[] = {"0", "1", "2", "3", "4",         "5", "6",
                                                "7", "8", "9", ".", "Backspace", "C", "MC"};
-
-int OperatorTag(std::string_view caption) {
-  const auto* it = std::find(std::begin(kOperatorCaptions), std::end(kOperatorCaptions), caption);
-  return it == std::end(kOperatorCaptions) ? 0 : static_cast<int>(it - std::begin(kOperatorCaptions)) + 1;
-}
 
 bool IsQuiet(std::string_view caption) {
   return std::find(std::begin(kQuietCaptions), std::end(kQuietCaptions), caption) != std::end(kQuietCaptions);
@@ -100,73 +99,48 @@ bool CanSeparate(char32_t separator) {
   return separator != 0 && std::u32string_view(U"0123456789+-Ee ").find(separator) == std::u32string_view::npos;
 }
 
-// A word that is no caption still presses a key, chosen by its bytes.
-std::string_view CaptionFor(std::string_view word) {
-  if (calc::IsKeyCaption(word)) return word;
-  const unsigned sum = std::accumulate(word.begin(), word.end(), 0u, [](unsigned total, char ch) {
-    return total + static_cast<unsigned char>(ch);
-  });
-  return calc::kKeyCaptions[sum % calc::kKeyCaptions.size()];
-}
-
 struct Snapshot {
   calc::CalculatorState state;
   std::string line;
   std::string trace;
 };
 
+// Runs script lines through the headless session and checks every key it presses.
 class ScriptRun {
  public:
-  ScriptRun() { Reset(); }
-
   Finding RunLine(std::string_view line) {
-    if (line.starts_with('>')) {
-      display_.line = line.substr(1);
-    } else if (line.starts_with("sep ")) {
+    if (line.starts_with("sep ")) {
       const auto separator = calc::utf8::SingleCodePoint(line.substr(4));
-      if (separator && CanSeparate(*separator)) calculator_.separator = *separator;
-    } else if (line == "reset") {
-      Reset();
-    } else {
-      for (std::size_t pos = 0; (pos = line.find_first_not_of(' ', pos)) != std::string_view::npos;) {
-        const std::size_t end = std::min(line.find(' ', pos), line.size());
-        if (Finding finding = Press(CaptionFor(line.substr(pos, end - pos)))) return finding;
-        pos = end;
-      }
+      if (separator && !CanSeparate(*separator)) return {};
     }
-    return {};
+    Snapshot before = Now();
+    Finding finding;
+    // A line the session refuses does nothing, which leaves nothing to check.
+    (void)session_.RunLine(line, [&](std::string_view step, const calc::Raised& raised) {
+      if (!finding && step != ">") finding = CheckKey(step, before, raised);
+      before = Now();
+    });
+    return finding;
   }
 
  private:
-  void Reset() {
-    calculator_.state = {};
-    display_.trace = calc::kInitialTrace;
-    calc::FormCreate(calculator_);
-  }
+  Snapshot Now() const { return {session_.state(), display().line, display().trace}; }
+  const calc::TextDisplay& display() const { return session_.display(); }
+  std::string_view separator() const { return session_.calculator().separator.text(); }
 
-  Snapshot Now() const { return {calculator_.state, display_.line, display_.trace}; }
+  std::string Shown(double value) const { return reference::ShowValue(value, separator()); }
 
-  std::string Shown(double value) const {
-    return reference::ShowValue(value, calc::utf8::Encode(calculator_.separator));
-  }
-
-  Finding Press(std::string_view caption) {
-    const Snapshot before = Now();
-    const Observed observed = Observe(
-        [&] {
-          calc::PressKey(calculator_, caption);
-          return 0.0;
-        },
-        before.line);
+  Finding CheckKey(std::string_view caption, const Snapshot& before, const calc::Raised& raised) const {
+    const Observed observed = raised ? FromError(*raised, before.line) : Observed{};
     const std::string where = "key " + std::string(caption) + " on display " + Quote(before.line);
     if (observed.bad_message) return where + ": " + *observed.bad_message;
-    if (calculator_.state.OperatorCode > calc::kDivide)
-      return where + ": operator code " + std::to_string(calculator_.state.OperatorCode);
+    if (session_.state().OperatorCode > calc::kDivide)
+      return where + ": operator code " + std::to_string(session_.state().OperatorCode);
     const Error error = observed.outcome.error;
     if (error != Error::kNone && IsQuiet(caption))
       return where + ": raised " + reference::Describe(observed.outcome);
     if (caption == "=") return CheckEquals(before, error, where);
-    if (display_.trace != before.trace) return where + ": trace changed to " + Quote(display_.trace);
+    if (display().trace != before.trace) return where + ": trace changed to " + Quote(display().trace);
     if (error != Error::kNone) return CheckFailedKeyKeptState(before, caption, where);
     return {};
   }
@@ -176,11 +150,11 @@ class ScriptRun {
   Finding CheckFailedKeyKeptState(const Snapshot& before, std::string_view caption,
                                   const std::string& where) const {
     calc::CalculatorState expected = before.state;
-    if (const int tag = OperatorTag(caption)) expected.OperatorCode = static_cast<std::uint8_t>(tag);
-    if (!SameState(calculator_.state, expected)) return where + ": the failed key changed the state";
+    if (const std::uint8_t code = calc::OperatorCodeOf(caption)) expected.OperatorCode = code;
+    if (!SameState(session_.state(), expected)) return where + ": the failed key changed the state";
     const std::string expected_line = caption == "MR" ? Shown(before.state.MemoryValue) : before.line;
-    if (display_.line != expected_line)
-      return where + ": the failed key left display " + Quote(display_.line);
+    if (display().line != expected_line)
+      return where + ": the failed key left display " + Quote(display().line);
     return {};
   }
 
@@ -190,15 +164,15 @@ class ScriptRun {
     const auto expect = [&](Error wanted, const calc::CalculatorState& state, std::string_view line,
                             std::string_view trace) -> Finding {
       if (error != wanted) return Disagreement(where, ErrorName(error), ErrorName(wanted));
-      if (!SameState(calculator_.state, state)) return where + ": state differs from the reference";
-      if (display_.line != line) return Disagreement(where + " display", Quote(display_.line), Quote(line));
-      if (display_.trace != trace) return Disagreement(where + " trace", Quote(display_.trace), Quote(trace));
+      if (!SameState(session_.state(), state)) return where + ": state differs from the reference";
+      if (display().line != line) return Disagreement(where + " display", Quote(display().line), Quote(line));
+      if (display().trace != trace) return Disagreement(where + " trace", Quote(display().trace), Quote(trace));
       return {};
     };
     if (s.Operand1 == 0 || s.OperatorCode == calc::kNoOperator)
       return expect(Error::kNone, s, before.line, before.trace);
 
-    const Outcome second = reference::ReadText(before.line, calc::utf8::Encode(calculator_.separator));
+    const Outcome second = reference::ReadText(before.line, separator());
     if (second.error != Error::kNone) return expect(second.error, s, before.line, before.trace);
 
     calc::CalculatorState after = s;
@@ -208,7 +182,7 @@ class ScriptRun {
 
     const std::string shown = Shown(result.value);
     const std::string trace = Shown(s.OperatorCode) + shown + Shown(second.value) + shown;
-    const Outcome read_back = reference::ReadText(shown, calc::utf8::Encode(calculator_.separator));
+    const Outcome read_back = reference::ReadText(shown, separator());
     after.Operand1 = after.ResultValue = result.value;
     if (read_back.error != Error::kNone) return expect(read_back.error, after, shown, trace);
     after.Operand1 = read_back.value;
@@ -220,8 +194,7 @@ class ScriptRun {
     return error == Error::kNone ? "no error" : reference::Describe({error, 0});
   }
 
-  calc::TextDisplay display_;
-  calc::Calculator calculator_{.state = {}, .display = display_};
+  calc::Session session_;
 };
 
 }  // namespace
@@ -278,7 +251,7 @@ Finding CheckShownText(double x, char32_t separator) {
       return where + ": negated shows " + Quote(negative) + " beside " + Quote(positive);
   }
 
-  for (const char32_t other : {U'.', U',', U'\u066B'}) {
+  for (const char32_t other : tests::kSeparators) {
     const std::string other_text = calc::utf8::Encode(other);
     const std::size_t first = shown.find(other_text);
     if (other != separator && first != std::string::npos)

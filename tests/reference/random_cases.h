@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "tests/reference/checks.h"
+#include "tests/separators.h"
 
 namespace proof {
 
@@ -43,6 +44,10 @@ inline int Uniform(std::mt19937_64& rng, int low, int high) {
   return std::uniform_int_distribution<int>(low, high)(rng);
 }
 inline bool Chance(std::mt19937_64& rng, double p) { return std::bernoulli_distribution(p)(rng); }
+
+inline char32_t RandomSeparator(std::mt19937_64& rng) {
+  return tests::kSeparators[static_cast<std::size_t>(Uniform(rng, 0, tests::kSeparators.size() - 1))];
+}
 
 // Any finite double, every bit pattern alike.
 inline double RandomFiniteDouble(std::mt19937_64& rng) {
