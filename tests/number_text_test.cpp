@@ -22,7 +22,9 @@ std::string MessageOf(std::string_view text, DecimalSeparator separator = kDefau
   return "accepted";
 }
 
-std::string Quoted(std::string_view text) { return "'" + std::string(text) + "' is not a valid floating point value"; }
+std::string Quoted(std::string_view text) {
+  return "'" + std::string(text) + "' is not a valid floating point value";
+}
 
 struct ReadCase {
   std::string text;
@@ -37,6 +39,7 @@ TEST_P(ReadsNumber, WithFullStop) {
   EXPECT_EQ(std::signbit(value), std::signbit(GetParam().expected)) << '"' << GetParam().text << '"';
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Grammar, ReadsNumber,
                          testing::Values(ReadCase{"0", 0.0},
                                          ReadCase{"12", 12},
@@ -78,6 +81,7 @@ INSTANTIATE_TEST_SUITE_P(Grammar, ReadsNumber,
                                          ReadCase{"123456789e28", 0x1.db89cafc00ff7p+119},
                                          ReadCase{"1e-27", 0x1.3ce9a36f23c1p-90},
                                          ReadCase{"1e-28", 0x1.fb0f6be506019p-94}));
+// clang-format on
 
 // The "two roundings" case: a text just above a halfway point between two doubles, by less than
 // extended precision can hold, rounds to the halfway point first and then to even.
@@ -105,6 +109,7 @@ class RejectsText : public testing::TestWithParam<std::string> {};
 
 TEST_P(RejectsText, WithItsWholeTextInTheMessage) { EXPECT_EQ(MessageOf(GetParam()), Quoted(GetParam())); }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Grammar, RejectsText,
                          testing::Values("",
                                          " ",
@@ -131,17 +136,20 @@ INSTANTIATE_TEST_SUITE_P(Grammar, RejectsText,
                                          "inf",
                                          "nan",
                                          "\u0663"));  // an Arabic-Indic digit three
+// clang-format on
 
 class OverflowsText : public testing::TestWithParam<std::string> {};
 
 TEST_P(OverflowsText, BeyondTheLargestDouble) { EXPECT_EQ(MessageOf(GetParam()), "Floating point overflow"); }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Grammar, OverflowsText,
                          testing::Values("1E500",
                                          "-1E500",
                                          "1.7976931348623159e308",
                                          "2e308",
                                          "1e4000"));
+// clang-format on
 
 struct WriteCase {
   double value;
@@ -152,6 +160,7 @@ class WritesNumber : public testing::TestWithParam<WriteCase> {};
 
 TEST_P(WritesNumber, InGeneralFormat) { EXPECT_EQ(ValueToText(GetParam().value), GetParam().expected); }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Format, WritesNumber,
                          testing::Values(WriteCase{0.0, "0"},
                                          WriteCase{-0.0, "0"},
@@ -186,6 +195,7 @@ INSTANTIATE_TEST_SUITE_P(Format, WritesNumber,
                                          WriteCase{0.1 + 0.7, "0.8"},
                                          WriteCase{1e21, "1E21"},
                                          WriteCase{123456789012345.6, "123456789012346"}));
+// clang-format on
 
 TEST(WritesNumber, WithCommaSeparator) {
   EXPECT_EQ(ValueToText(1.5, U','), "1,5");
@@ -195,7 +205,7 @@ TEST(WritesNumber, WithCommaSeparator) {
 }
 
 TEST(RoundsToDouble, OverflowIsFoundByValue) {
-  EXPECT_EQ(RoundToDouble(0x1.fffffffffffff7fep+1023L), DBL_MAX);  // just below the halfway point
+  EXPECT_EQ(RoundToDouble(0x1.fffffffffffff7fep+1023L), DBL_MAX);     // just below the halfway point
   EXPECT_THROW(RoundToDouble(0x1.fffffffffffff8p+1023L), EOverflow);  // the tie goes to 2^1024
   EXPECT_THROW(RoundToDouble(-0x1p+1024L), EOverflow);
   EXPECT_EQ(RoundToDouble(0x1p-1075L), 0.0);  // a tie below the smallest subnormal rounds to even zero

@@ -50,6 +50,7 @@ struct KeyDesign {
   constexpr Rect rect() const { return {left, top, width, kKeyHeight}; }
 };
 
+// clang-format off
 inline constexpr std::array<KeyDesign, calc::kKeypad.size()> kKeys = {{
     {"MR", "btnmr", 8, 56, 33, CaptionColour::Red, 13, "Memory recall (MR)", "Shows the value held in memory"},
     {"MC", "btnmc", 8, 96, 33, CaptionColour::Red, 13, "Memory clear (MC)", "Sets the memory to zero"},
@@ -77,6 +78,7 @@ inline constexpr std::array<KeyDesign, calc::kKeypad.size()> kKeys = {{
     {"1/X", "btn1d", 214, 176, 65, CaptionColour::Purple, 13, "Reciprocal (1/X)", "Shows one divided by the shown number"},
     {"=", "btneql", 214, 216, 65, CaptionColour::Form, 0, "Equals (=)", "Evaluates the pending operation"},
 }};
+// clang-format on
 
 constexpr bool FollowsKeypad() {
   for (std::size_t i = 0; i < kKeys.size(); ++i) {

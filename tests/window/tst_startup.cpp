@@ -75,21 +75,17 @@ class StartupTest : public QObject {
   void applicationTitle_data() {
     QTest::addColumn<QString>("path");
     QTest::addColumn<QString>("title");
-    QTest::newRow("installed") << "/usr/bin/deskcalc"
-                               << "deskcalc";
-    QTest::newRow("bare name") << "deskcalc"
-                               << "deskcalc";
-    QTest::newRow("capitals") << "C:/APPS/DESKCALC.EXE"
-                              << "Deskcalc";
-    QTest::newRow("from the first point on") << "./build/DeskCalc.v2.bin"
-                                             << "Deskcalc";
-    QTest::newRow("first letter kept") << "deskCALC"
-                                       << "deskcalc";
-    QTest::newRow("non-ASCII") << QString::fromUtf8("/opt/\u00c4RGER") << QString::fromUtf8("\u00c4rger");
-    QTest::newRow("nothing before the point") << "/usr/bin/.hidden"
-                                              << "deskcalc";
-    QTest::newRow("empty") << ""
-                           << "deskcalc";
+    const auto row = [](const char* name, const QString& path, const QString& title) {
+      QTest::newRow(name) << path << title;
+    };
+    row("installed", "/usr/bin/deskcalc", "deskcalc");
+    row("bare name", "deskcalc", "deskcalc");
+    row("capitals", "C:/APPS/DESKCALC.EXE", "Deskcalc");
+    row("from the first point on", "./build/DeskCalc.v2.bin", "Deskcalc");
+    row("first letter kept", "deskCALC", "deskcalc");
+    row("non-ASCII", QString::fromUtf8("/opt/\u00c4RGER"), QString::fromUtf8("\u00c4rger"));
+    row("nothing before the point", "/usr/bin/.hidden", "deskcalc");
+    row("empty", "", "deskcalc");
   }
 
   void applicationTitle() {
@@ -146,14 +142,19 @@ class StartupTest : public QObject {
   void boxTextOfAConversionError_data() {
     QTest::addColumn<std::string>("quoted");
     QTest::addColumn<std::string>("shown");
-    const std::string hundred = Repeat(100, "7");
-    QTest::newRow("empty quote") << std::string() << BoxOf("");
-    QTest::newRow("100 characters, whole") << hundred << BoxOf(hundred);
-    QTest::newRow("101 characters, cut") << Repeat(60, "a") + Repeat(41, "b") << BoxOf(Repeat(50, "a") + "\u2026" + Repeat(8, "a") + Repeat(41, "b"));
-    QTest::newRow("counted in code points") << Repeat(101, "\u00e9") << BoxOf(Repeat(50, "\u00e9") + "\u2026" + Repeat(49, "\u00e9"));
-    QTest::newRow("100 code points of two bytes, whole") << Repeat(100, "\u00e9") << BoxOf(Repeat(100, "\u00e9"));
-    QTest::newRow("apostrophes inside") << "'" + Repeat(110, "1") + "'" << BoxOf("'" + Repeat(49, "1") + "\u2026" + Repeat(48, "1") + "'");
-    QTest::newRow("ten megabytes") << Repeat(10'000'000, "5") << BoxOf(Repeat(50, "5") + "\u2026" + Repeat(49, "5"));
+    const auto row = [](const char* name, const std::string& quoted, const std::string& shown) {
+      QTest::newRow(name) << quoted << shown;
+    };
+    const std::string e = "\u00e9", cut = "\u2026";
+    // clang-format off
+    row("empty quote", "", BoxOf(""));
+    row("100 characters, whole", Repeat(100, "7"), BoxOf(Repeat(100, "7")));
+    row("101 characters, cut", Repeat(60, "a") + Repeat(41, "b"), BoxOf(Repeat(50, "a") + cut + Repeat(8, "a") + Repeat(41, "b")));
+    row("counted in code points", Repeat(101, e), BoxOf(Repeat(50, e) + cut + Repeat(49, e)));
+    row("100 code points of two bytes, whole", Repeat(100, e), BoxOf(Repeat(100, e)));
+    row("apostrophes inside", "'" + Repeat(110, "1") + "'", BoxOf("'" + Repeat(49, "1") + cut + Repeat(48, "1") + "'"));
+    row("ten megabytes", Repeat(10'000'000, "5"), BoxOf(Repeat(50, "5") + cut + Repeat(49, "5")));
+    // clang-format on
   }
 
   void boxTextOfAConversionError() {

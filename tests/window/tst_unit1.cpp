@@ -232,51 +232,26 @@ class Unit1Test : public QObject {
     QTest::addColumn<QString>("trace");
     QTest::addColumn<QStringList>("errors");
     const QString zeroDivide = "Floating point division by zero.";
-    QTest::newRow("divide") << "7 / 2 ="
-                            << "3.5"
-                            << "43.523.5" << QStringList();
-    QTest::newRow("multiply") << "9 * 8 ="
-                              << "72"
-                              << "372872" << QStringList();
-    QTest::newRow("subtract") << "6 - 4 ="
-                              << "2"
-                              << "2242" << QStringList();
-    QTest::newRow("add") << "1 + 3 ="
-                         << "4"
-                         << "1434" << QStringList();
-    QTest::newRow("zero divide") << "5 / 0 ="
-                                 << "0"
-                                 << "Label1" << QStringList{zeroDivide};
-    QTest::newRow("two errors, two reports") << "5 / 0 = ="
-                                             << "0"
-                                             << "Label1" << QStringList{zeroDivide, zeroDivide};
-    QTest::newRow("empty display") << "5 Backspace +"
-                                   << ""
-                                   << "Label1" << QStringList{"'' is not a valid floating point value."};
-    QTest::newRow("square root") << "2 Sqrt"
-                                 << "1.4142135623731"
-                                 << "Label1" << QStringList();
-    QTest::newRow("reciprocal") << "4 1/X"
-                                << "0.25"
-                                << "Label1" << QStringList();
-    QTest::newRow("sign") << "8 -/+"
-                          << "-8"
-                          << "Label1" << QStringList();
-    QTest::newRow("point") << "0 . 5"
-                           << "0.5"
-                           << "Label1" << QStringList();
-    QTest::newRow("memory add, clear, recall") << "7 M+ C MR"
-                                               << "7"
-                                               << "Label1" << QStringList();
-    QTest::newRow("memory subtract") << "5 M+ 2 M- MR"
-                                     << "-47"
-                                     << "Label1" << QStringList();
-    QTest::newRow("memory clear") << "7 M+ MC MR"
-                                  << "0"
-                                  << "Label1" << QStringList();
-    QTest::newRow("backspace") << "1 2 Backspace"
-                               << "1"
-                               << "Label1" << QStringList();
+    const QString emptyText = "'' is not a valid floating point value.";
+    const auto row = [](const char* name, const char* keys, const char* display, const char* trace,
+                        const QStringList& errors) {
+      QTest::newRow(name) << keys << display << trace << errors;
+    };
+    row("divide", "7 / 2 =", "3.5", "43.523.5", {});
+    row("multiply", "9 * 8 =", "72", "372872", {});
+    row("subtract", "6 - 4 =", "2", "2242", {});
+    row("add", "1 + 3 =", "4", "1434", {});
+    row("zero divide", "5 / 0 =", "0", "Label1", {zeroDivide});
+    row("two errors, two reports", "5 / 0 = =", "0", "Label1", {zeroDivide, zeroDivide});
+    row("empty display", "5 Backspace +", "", "Label1", {emptyText});
+    row("square root", "2 Sqrt", "1.4142135623731", "Label1", {});
+    row("reciprocal", "4 1/X", "0.25", "Label1", {});
+    row("sign", "8 -/+", "-8", "Label1", {});
+    row("point", "0 . 5", "0.5", "Label1", {});
+    row("memory add, clear, recall", "7 M+ C MR", "7", "Label1", {});
+    row("memory subtract", "5 M+ 2 M- MR", "-47", "Label1", {});
+    row("memory clear", "7 M+ MC MR", "0", "Label1", {});
+    row("backspace", "1 2 Backspace", "1", "Label1", {});
   }
 
   void keysDriveTheCalculator() {
