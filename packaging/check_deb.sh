@@ -18,7 +18,8 @@ case $what in
     build_dir=$2 out=$3
     rm -rf "$out"
     mkdir -p "$out"
-    cpack -G DEB --config "$build_dir/CPackConfig.cmake" -B "$out" >"$out/cpack.log" || {
+    # As make deb packages it: cpack gives the .deb's members the modes the umask leaves.
+    (umask 022 && cpack -G DEB --config "$build_dir/CPackConfig.cmake" -B "$out") >"$out/cpack.log" || {
       cat "$out/cpack.log" >&2
       exit 1
     }
