@@ -3,7 +3,14 @@ BUILD_DIR ?= build
 JOBS ?= 2
 CMAKE_FLAGS ?=
 
-.PHONY: all deps configure build run deb test clean
+.PHONY: all deps configure build run deb test clean check-reproducible
+
+# The times that go into the build (the resources' file times, the .deb's members) are those of the
+# last commit, so that a build of the same commit gives the same bytes.
+SOURCE_DATE_EPOCH ?= $(shell git log -1 --format=%ct 2>/dev/null)
+ifneq ($(SOURCE_DATE_EPOCH),)
+export SOURCE_DATE_EPOCH
+endif
 
 all: build
 
@@ -22,9 +29,14 @@ run:
 	@$(MAKE) --no-print-directory build
 	$(BUILD_DIR)/deskcalc
 
-# A .deb of the installed tree: $(BUILD_DIR)/deskcalc_<version>_<arch>.deb
+# A .deb of the installed tree: $(BUILD_DIR)/deskcalc_<version>_<arch>.deb. cpack gives the .deb's
+# members the modes the umask leaves, so it runs under the usual one.
 deb: build
-	cd $(BUILD_DIR) && cpack -G DEB
+	cd $(BUILD_DIR) && umask 022 && cpack -G DEB
+
+# Two builds of the last commit in two other directories give the same .deb (not part of make test).
+check-reproducible: deps
+	$(BENCH_LOCK) packaging/check_reproducible.sh
 
 test: build
 	cd $(BUILD_DIR) && ctest --output-on-failure -j $(JOBS) -LE long
