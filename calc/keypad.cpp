@@ -12,10 +12,12 @@ const Key* FindKey(std::string_view caption) {
 
 std::uint8_t OperatorCodeOf(std::string_view caption) {
   const Key* key = FindKey(caption);
-  return key != nullptr && key->handler == keypad_detail::Operator ? static_cast<std::uint8_t>(key->tag)
-                                                                    : kNoOperator;
+  if (key == nullptr || key->handler != keypad_detail::Operator) return kNoOperator;
+  return static_cast<std::uint8_t>(key->tag);
 }
 
-void PressKey(Calculator& c, std::string_view caption) { Press(c, *FindKey(caption)); }
+void PressKey(Calculator& c, std::string_view caption) {
+  if (const Key* key = FindKey(caption)) Press(c, *key);
+}
 
 }  // namespace calc
