@@ -77,7 +77,7 @@ std::uint8_t OperatorCodeOf(std::string_view caption);
 
 inline void Press(Calculator& c, const Key& key) { key.handler(c, key); }
 
-// Presses the key with that caption (which must satisfy IsKeyCaption) as a click would.
+// Presses the key with that caption as a click would; a text that is no caption presses nothing.
 void PressKey(Calculator& c, std::string_view caption);
 
 }  // namespace calc
