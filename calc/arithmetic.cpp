@@ -94,11 +94,27 @@ std::optional<Extended> RoundedOnce(Operation operation) {
   return result.Parts();
 }
 
-// Results of the calculator's operations on doubles lie between 2^-2148 and 2^2098, well inside
-// the extended range; were one to leave it, it would be beyond the double range as well.
-template <typename Operation>
-double RoundedTwice(Operation operation) {
-  const std::optional<Extended> extended = RoundedOnce(operation);
+// Results of the calculator's operations on doubles lie between 2^-2148 and 2^2098 (or are zero),
+// well inside extended's normal range, where its range has nothing to round: were one to leave
+// it, it would be beyond the double range as well. So MPFR's range need only hold them, which it
+// does unless a caller has narrowed it; then they go the whole way.
+constexpr mpfr_exp_t kOperationExponentBound = 2200;
+
+// An operation of MPFR's on two operands (the square root ignores the second).
+using Operation = int (*)(mpfr_ptr, mpfr_srcptr, mpfr_srcptr, mpfr_rnd_t);
+
+double RoundedTwice(Operation operation, double a, double b) {
+  // The operands become MPFR's numbers inside the range the operation runs in.
+  const auto run = [&](mpfr_ptr r) {
+    const Wide x(a), y(b);
+    return operation(r, x, y, MPFR_RNDN);
+  };
+  if (mpfr_get_emin() <= -kOperationExponentBound && mpfr_get_emax() >= kOperationExponentBound) {
+    Wide result;
+    run(result);
+    return RoundToDouble(result.Parts());
+  }
+  const std::optional<Extended> extended = RoundedOnce(run);
   if (!extended) throw EOverflow();
   return RoundToDouble(*extended);
 }
@@ -202,29 +218,26 @@ double RoundToDouble(const Extended& x) {
 }
 
 double Evaluate(std::uint8_t code, double a, double b) {
-  const Wide x(a), y(b);
   switch (code) {
     case kAdd:
-      return RoundedTwice([&](mpfr_ptr r) { return mpfr_add(r, x, y, MPFR_RNDN); });
+      return RoundedTwice(mpfr_add, a, b);
     case kSubtract:
-      return RoundedTwice([&](mpfr_ptr r) { return mpfr_sub(r, x, y, MPFR_RNDN); });
+      return RoundedTwice(mpfr_sub, a, b);
     case kMultiply:
-      return RoundedTwice([&](mpfr_ptr r) { return mpfr_mul(r, x, y, MPFR_RNDN); });
+      return RoundedTwice(mpfr_mul, a, b);
     default:
       if (b == 0) throw EZeroDivide();
-      return RoundedTwice([&](mpfr_ptr r) { return mpfr_div(r, x, y, MPFR_RNDN); });
+      return RoundedTwice(mpfr_div, a, b);
   }
 }
 
 double SquareRoot(double x) {
-  const Wide operand(x);
-  return RoundedTwice([&](mpfr_ptr r) { return mpfr_sqrt(r, operand, MPFR_RNDN); });
+  return RoundedTwice([](mpfr_ptr r, mpfr_srcptr operand, mpfr_srcptr, mpfr_rnd_t rounding) {
+    return mpfr_sqrt(r, operand, rounding);
+  }, x, 0);
 }
 
-double Reciprocal(double x) {
-  const Wide operand(x);
-  return RoundedTwice([&](mpfr_ptr r) { return mpfr_ui_div(r, 1, operand, MPFR_RNDN); });
-}
+double Reciprocal(double x) { return RoundedTwice(mpfr_div, 1, x); }
 
 Extended DecimalToExtended(std::uint64_t integer, int power) {
   if (integer == 0) return {};
@@ -242,6 +255,39 @@ Extended DecimalToExtended(std::uint64_t integer, int power) {
 }
 
 std::optional<Extended> DecimalToExtended(std::string_view digits, long long power) {
+  // A short integer times any power of ten: digits x 5^power x 2^power, the power of five held
+  // exactly by GMP and the whole rounded once. MPFR's own reading does the same work several times
+  // over for the general case, which it is left for.
+  constexpr std::size_t kShortDigits = 19;  // below 10^19 < 2^64
+  // Past this the result is zero or beyond the extended range whatever the digits: 10^-4971 is
+  // below half the smallest subnormal, 10^4933 beyond the largest value.
+  constexpr long long kPowerLimit = 5000;
+  if (digits.size() <= kShortDigits && power >= -kPowerLimit && power <= kPowerLimit) {
+    std::uint64_t integer = 0;
+    for (const char digit : digits) integer = integer * 10 + static_cast<std::uint64_t>(digit - '0');
+    return RoundedOnce([&](mpfr_ptr r) {
+      mpz_t exact, five_power;
+      mpz_init(five_power);
+      mpz_ui_pow_ui(five_power, 5, static_cast<unsigned long>(power < 0 ? -power : power));
+      // the integer from its two 32-bit halves: an unsigned long may have only 32 bits
+      mpz_init_set_ui(exact, static_cast<unsigned long>(integer >> 32));
+      mpz_mul_2exp(exact, exact, 32);
+      mpz_add_ui(exact, exact, static_cast<unsigned long>(integer & kLow32));
+      int ternary;
+      if (power >= 0) {
+        mpz_mul(exact, exact, five_power);
+        ternary = mpfr_set_z(r, exact, MPFR_RNDN);
+      } else {
+        Wide numerator;
+        mpfr_set_z(numerator, exact, MPFR_RNDN);  // exact: 64 bits
+        ternary = mpfr_div_z(r, numerator, five_power, MPFR_RNDN);
+      }
+      mpz_clear(exact);
+      mpz_clear(five_power);
+      mpfr_mul_2si(r, r, static_cast<long>(power), MPFR_RNDN);  // exact in the widest range
+      return ternary;
+    });
+  }
   // Only ASCII digits and an exponent reach MPFR, which reads them in the C locale's way.
   const std::string text = std::string(digits) + 'e' + std::to_string(power);
   return RoundedOnce([&](mpfr_ptr r) { return mpfr_strtofr(r, text.c_str(), nullptr, 10, MPFR_RNDN); });

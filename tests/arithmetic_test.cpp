@@ -3,6 +3,7 @@
 #include "calc/arithmetic.h"
 
 #include <gtest/gtest.h>
+#include <mpfr.h>
 
 #include <bit>
 #include <cfloat>
@@ -12,6 +13,7 @@
 
 #include "calc/calculator.h"
 #include "calc/errors.h"
+#include "calc/number_text.h"
 
 namespace calc {
 namespace {
@@ -102,6 +104,33 @@ TEST(Evaluates, SquareRootAndReciprocal) {
   EXPECT_EQ(Reciprocal(4), 0.25);
   EXPECT_EQ(Reciprocal(-3), -0x1.5555555555555p-2);
   EXPECT_THROW(Reciprocal(0x1p-1074), EOverflow);
+}
+
+// MPFR's exponent range belongs to the thread: the calculator computes the same whatever a caller
+// set it to, and leaves it as it was.
+class NarrowExponentRange : public testing::Test {
+ protected:
+  void SetUp() override {
+    mpfr_set_emin(-100);
+    mpfr_set_emax(100);
+  }
+  void TearDown() override {
+    mpfr_set_emin(emin_);
+    mpfr_set_emax(emax_);
+  }
+
+ private:
+  mpfr_exp_t emin_ = mpfr_get_emin(), emax_ = mpfr_get_emax();
+};
+
+TEST_F(NarrowExponentRange, IsLeftAsItWas) {
+  EXPECT_EQ(Evaluate(kMultiply, 0x1p200, 0x1p300), 0x1p500);
+  EXPECT_EQ(Evaluate(kDivide, 0x1p-600, 0x1p400), 0x1p-1000);
+  EXPECT_EQ(SquareRoot(0x1p-1074), 0x1p-537);
+  EXPECT_EQ(TextToValue("1e-300"), 0x1.56e1fc2f8f359p-997);
+  EXPECT_EQ(TextToValue("1.5e308"), 0x1.ab36d48e1acf0p+1023);
+  EXPECT_EQ(mpfr_get_emin(), -100);
+  EXPECT_EQ(mpfr_get_emax(), 100);
 }
 
 // Decimal numbers into extended, by their parts: one rounding, the extended range and its subnormals.
