@@ -9,26 +9,11 @@
 #include "calc/separator.h"
 #include "window/Unit1.h"
 
-#if defined(__i386__) || defined(__x86_64__)
-#include <fpu_control.h>
-#endif
-
 namespace deskcalc {
 
 void SetFloatingPointEnvironment() {
-  std::feclearexcept(FE_ALL_EXCEPT);
   std::fesetround(FE_TONEAREST);
   fedisableexcept(FE_ALL_EXCEPT);
-#if defined(__i386__) || defined(__x86_64__)
-  constexpr fpu_control_t kPrecisionBits = _FPU_EXTENDED | _FPU_DOUBLE | _FPU_SINGLE;
-  constexpr fpu_control_t kRoundingBits = _FPU_RC_NEAREST | _FPU_RC_DOWN | _FPU_RC_UP | _FPU_RC_ZERO;
-  constexpr fpu_control_t kAllTrapsMasked =
-      _FPU_MASK_IM | _FPU_MASK_DM | _FPU_MASK_ZM | _FPU_MASK_OM | _FPU_MASK_UM | _FPU_MASK_PM;
-  fpu_control_t word;
-  _FPU_GETCW(word);
-  word = (word & ~(kPrecisionBits | kRoundingBits)) | _FPU_EXTENDED | _FPU_RC_NEAREST | kAllTrapsMasked;
-  _FPU_SETCW(word);
-#endif
 }
 
 QString ApplicationTitle(const QString& programPath) {

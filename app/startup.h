@@ -16,9 +16,11 @@ inline constexpr char kAppId[] = "io.github.deskcalc.DeskCalc";
 // The name the program is installed under; the title falls back to it.
 inline constexpr char kProgramName[] = "deskcalc";
 
-// Round to nearest with a 64-bit significand, for both the x87 unit and SSE. Every trap stays
-// masked: errors are found by value in the calculator, and a trap raised inside the toolkit would
-// end the program.
+// The standard environment: round to nearest, every trap masked. That is what every process starts
+// with, and all the calculator still asks of the hardware: its extended format is computed in
+// software (calc/arithmetic.h) and needs no precision setting of any unit, and errors are found by
+// value. This only makes sure, with the portable calls, that nothing loaded before the window
+// changed it, for the toolkit's own arithmetic: a trap raised inside it would end the program.
 void SetFloatingPointEnvironment();
 
 // The title of the error boxes, from the program file's name: without its directory and without

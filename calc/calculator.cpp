@@ -1,5 +1,4 @@
-#include <cmath>
-
+#include "calc/arithmetic.h"
 #include "calc/calculator.h"
 #include "calc/errors.h"
 #include "calc/number_text.h"
@@ -17,20 +16,6 @@ constexpr char kPoint = '.';
 double ReadDisplay(const Calculator& c) { return TextToValue(c.display.readDisplayLine(), c.separator); }
 
 void ShowValue(Calculator& c, double value) { c.display.writeDisplayLine(ValueToText(value, c.separator)); }
-
-// Arithmetic carries a 64-bit significand and is then rounded into a double: two roundings, as on
-// an extended-precision unit. Errors are found by value, never by a hardware trap.
-double Evaluate(std::uint8_t code, double a, double b) {
-  const long double x = a, y = b;
-  switch (code) {
-    case kAdd: return RoundToDouble(x + y);
-    case kSubtract: return RoundToDouble(x - y);
-    case kMultiply: return RoundToDouble(x * y);
-    default:
-      if (y == 0) throw EZeroDivide();
-      return RoundToDouble(x / y);
-  }
-}
 
 bool IsOperator(std::uint8_t code) { return code >= kAdd && code <= kDivide; }
 
@@ -117,13 +102,13 @@ void btnplmiClick(Calculator& c) { ShowValue(c, ReadDisplay(c) * -1); }
 void btnsqrtClick(Calculator& c) {
   const double x = ReadDisplay(c);
   if (x < 0) return;
-  ShowValue(c, RoundToDouble(std::sqrt(static_cast<long double>(x))));
+  ShowValue(c, SquareRoot(x));
 }
 
 void btn1dClick(Calculator& c) {
   const double x = ReadDisplay(c);
   if (x == 0) return;
-  ShowValue(c, RoundToDouble(1.0L / x));
+  ShowValue(c, Reciprocal(x));
 }
 
 void btnmrClick(Calculator& c) {
@@ -136,11 +121,11 @@ void btnmrClick(Calculator& c) {
 void btnmcClick(Calculator& c) { c.state.MemoryValue = 0; }
 
 void btnmplClick(Calculator& c) {
-  c.state.MemoryValue = RoundToDouble(static_cast<long double>(ReadDisplay(c)) + c.state.MemoryValue);
+  c.state.MemoryValue = Evaluate(kAdd, ReadDisplay(c), c.state.MemoryValue);
 }
 
 void btnmmiClick(Calculator& c) {
-  c.state.MemoryValue = RoundToDouble(c.state.MemoryValue - static_cast<long double>(ReadDisplay(c)));
+  c.state.MemoryValue = Evaluate(kSubtract, c.state.MemoryValue, ReadDisplay(c));
 }
 
 }  // namespace calc

@@ -5,9 +5,10 @@
 #include <cstdint>
 #include <charconv>
 #include <cmath>
-#include <cstdlib>
+#include <optional>
 #include <string>
 
+#include "calc/arithmetic.h"
 
 namespace calc {
 namespace {
@@ -19,10 +20,6 @@ constexpr int kShownDigits = 15;
 // Fixed notation for 0.d1d2... x 10^E with E in this range, i.e. 1E-4 <= |x| < 1E15.
 constexpr int kFixedMinExponent = -3;
 constexpr int kFixedMaxExponent = 15;
-
-// Halfway between the largest double and 2^1024: ties round to even, which is 2^1024, so this is
-// the smallest magnitude that no longer rounds to a finite double.
-constexpr long double kDoubleOverflowThreshold = 0x1.fffffffffffff8p+1023L;
 
 bool IsDigit(char ch) { return ch >= '0' && ch <= '9'; }
 
@@ -71,7 +68,7 @@ bool Scan(std::string_view text, std::string_view separator, ScannedNumber& out)
   return pos == text.size();
 }
 
-// At most this many significant digits reach the standard conversion; any digits past them are
+// At most this many significant digits reach the general conversion; any digits past them are
 // replaced by one sticky digit, 1 when any of them is not zero. That moves the number, but only
 // within the open interval between two numbers of this many significant digits, and no halfway
 // point between neighbouring extended values lies inside such an interval: each is an integer
@@ -102,27 +99,14 @@ SignificantDigits SignificantDigitsOf(const ScannedNumber& n) {
   return d;
 }
 
-// Up to 19 significant digits make an integer below 2^64, exact in extended precision, and so is
-// every power of ten up to 10^27 (5^27 < 2^64). Their product or quotient is then rounded once, to
-// nearest, exactly as the general conversion rounds the whole text: display-sized texts need no
-// general conversion, and no copy of their digits.
+// Up to 19 significant digits make an integer below 2^64, and every power of ten up to 10^27 is an
+// extended value (5^27 < 2^64): their product or quotient is rounded once, exactly as the general
+// conversion rounds the whole text. Display-sized texts need no general conversion, and no copy
+// of their digits.
 constexpr std::size_t kExactDigits = 19;
 constexpr long long kExactPowerOfTen = 27;
 
-// 10^0 to 10^(Count-1), each exact in T.
-template <typename T, std::size_t Count>
-constexpr std::array<T, Count> PowersOfTen() {
-  std::array<T, Count> powers{};
-  T power = 1;
-  for (T& p : powers) {
-    p = power;
-    power *= 10;
-  }
-  return powers;
-}
-
-constexpr auto kExactPowersOfTen = PowersOfTen<long double, kExactPowerOfTen + 1>();
-constexpr auto kIntegerPowersOfTen = PowersOfTen<std::uint64_t, kExactDigits + 1>();
+constexpr auto kPowersOfTen = PowersOf<10, kExactDigits + 1>();
 
 bool IsExactlyScalable(const SignificantDigits& d) {
   return d.integer.size() + d.fraction.size() <= kExactDigits && d.power >= -kExactPowerOfTen &&
@@ -136,78 +120,70 @@ std::uint64_t DigitsValue(std::string_view digits) {
   return value;
 }
 
-long double ScaleExactly(const SignificantDigits& d) {
-  const std::uint64_t integer =
-      DigitsValue(d.integer) * kIntegerPowersOfTen[d.fraction.size()] + DigitsValue(d.fraction);
-  const long double exact = static_cast<long double>(integer);
-  const long double scale = kExactPowersOfTen[static_cast<std::size_t>(d.power < 0 ? -d.power : d.power)];
-  return d.power >= 0 ? exact * scale : exact / scale;
+Extended ScaleExactly(const SignificantDigits& d) {
+  const std::uint64_t integer = DigitsValue(d.integer) * kPowersOfTen[d.fraction.size()] + DigitsValue(d.fraction);
+  return DecimalToExtended(integer, static_cast<int>(d.power));
 }
 
-// The general case: the standard conversion does the rounding. The text handed to it holds only
-// ASCII digits and an exponent, so no locale can change how it is read, and at most
-// kMaxSignificantDigits of them plus the sticky digit.
-long double ConvertInGeneral(const SignificantDigits& d) {
+// The general case: at most kMaxSignificantDigits of the digits and the sticky digit, rounded
+// once by the general conversion; nothing beyond the extended range.
+std::optional<Extended> ConvertInGeneral(const SignificantDigits& d) {
   const std::size_t from_integer = std::min(d.integer.size(), kMaxSignificantDigits);
   const std::size_t from_fraction = std::min(d.fraction.size(), kMaxSignificantDigits - from_integer);
   const std::string_view cut_integer = d.integer.substr(from_integer), cut_fraction = d.fraction.substr(from_fraction);
 
-  std::string text;
-  text.reserve(from_integer + from_fraction + 24);  // room for the sticky digit and the exponent
-  text.append(d.integer.substr(0, from_integer)).append(d.fraction.substr(0, from_fraction));
+  std::string digits;
+  digits.reserve(from_integer + from_fraction + 1);  // room for the sticky digit
+  digits.append(d.integer.substr(0, from_integer)).append(d.fraction.substr(0, from_fraction));
   long long power = d.power + static_cast<long long>(cut_integer.size() + cut_fraction.size());
   if (!AllZeros(cut_integer) || !AllZeros(cut_fraction)) {
-    text += '1';
+    digits += '1';
     power -= 1;
   }
-  text += 'e';
-  text += std::to_string(power);
-  return std::strtold(text.c_str(), nullptr);
+  return DecimalToExtended(digits, power);
 }
 
-// The scanned digits as one integer times a power of ten, rounded once into extended precision.
-long double ToExtended(const ScannedNumber& n) {
+// The scanned digits as one integer times a power of ten, rounded once into extended; nothing
+// beyond the extended range.
+std::optional<Extended> ToExtended(const ScannedNumber& n) {
   const SignificantDigits d = SignificantDigitsOf(n);
-  if (d.integer.empty() && d.fraction.empty()) return n.negative ? -0.0L : 0.0L;
-  const long double magnitude = IsExactlyScalable(d) ? ScaleExactly(d) : ConvertInGeneral(d);
-  return n.negative ? -magnitude : magnitude;
+  if (d.integer.empty() && d.fraction.empty()) return Extended{.negative = n.negative};
+  std::optional<Extended> magnitude = IsExactlyScalable(d) ? ScaleExactly(d) : ConvertInGeneral(d);
+  if (magnitude) magnitude->negative = n.negative;
+  return magnitude;
 }
 
 }  // namespace
 
-double RoundToDouble(long double value) {
-  if (std::fabs(value) >= kDoubleOverflowThreshold) throw EOverflow();
-  return static_cast<double>(value);
-}
-
 double TextToValue(std::string_view text, DecimalSeparator separator) {
   ScannedNumber scanned;
   if (!Scan(text, separator.text(), scanned)) throw EConvertError(text);
-  const long double extended = ToExtended(scanned);
-  if (!std::isfinite(extended)) throw EConvertError(text);
-  return RoundToDouble(extended);
+  const std::optional<Extended> extended = ToExtended(scanned);
+  if (!extended) throw EConvertError(text);
+  return RoundToDouble(*extended);
 }
 
-std::string ValueToText(double value, DecimalSeparator separator) {
-  if (value == 0) return "0";  // negative zero shows no sign
+ShownDigits ShownDigitsOf(double value) {
+  if (value == 0) return {};  // negative zero shows no sign
 
-  // Widening a double to extended is exact, so the double's own exact decimal expansion is the
-  // extended value's: 18 significant digits rounded to nearest, "d.ddddddddddddddddde+XX".
+  // The double's exact decimal expansion rounded to 18 significant digits, to nearest:
+  // "d.ddddddddddddddddde+XX".
   char buffer[40];
   const auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value),
                                        std::chars_format::scientific, kIntermediateDigits - 1);
   (void)ec;  // the buffer holds any double in this form
   const std::string_view formatted(buffer, static_cast<std::size_t>(end - buffer));
 
-  std::string digits;
+  ShownDigits shown;
+  shown.negative = value < 0;
+  std::string& digits = shown.digits;
   digits.reserve(kIntermediateDigits);
   digits += formatted[0];
   digits.append(formatted.substr(2, kIntermediateDigits - 1));
   std::string_view exponent_text = formatted.substr(formatted.find('e') + 1);
   if (exponent_text.front() == '+') exponent_text.remove_prefix(1);
-  int exponent = 0;
-  std::from_chars(exponent_text.data(), exponent_text.data() + exponent_text.size(), exponent);
-  exponent += 1;  // from d.ddd x 10^e to 0.dddd x 10^E
+  std::from_chars(exponent_text.data(), exponent_text.data() + exponent_text.size(), shown.exponent);
+  shown.exponent += 1;  // from d.ddd x 10^e to 0.dddd x 10^E
 
   // Second rounding, to 15 digits: the 16th digit decides, half away from zero.
   const bool round_up = digits[kShownDigits] >= '5';
@@ -219,13 +195,19 @@ std::string ValueToText(double value, DecimalSeparator separator) {
       ++digits[i];
     } else {
       digits.assign(1, '1');
-      exponent += 1;
+      shown.exponent += 1;
     }
   }
   digits.erase(digits.find_last_not_of('0') + 1);
+  return shown;
+}
 
+std::string LayOutDigits(const ShownDigits& shown, DecimalSeparator separator) {
+  if (shown.digits.empty()) return "0";
+  const std::string& digits = shown.digits;
+  const int exponent = shown.exponent;
   const std::string_view sep = separator.text();
-  std::string text = value < 0 ? "-" : "";
+  std::string text = shown.negative ? "-" : "";
   const int count = static_cast<int>(digits.size());
   if (exponent >= kFixedMinExponent && exponent <= kFixedMaxExponent) {
     if (exponent <= 0) {
@@ -242,6 +224,10 @@ std::string ValueToText(double value, DecimalSeparator separator) {
     text += std::to_string(exponent - 1);
   }
   return text;
+}
+
+std::string ValueToText(double value, DecimalSeparator separator) {
+  return LayOutDigits(ShownDigitsOf(value), separator);
 }
 
 }  // namespace calc

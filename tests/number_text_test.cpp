@@ -8,6 +8,7 @@
 #include <cmath>
 #include <string>
 #include <string_view>
+#include <tuple>
 
 namespace calc {
 namespace {
@@ -204,12 +205,23 @@ TEST(WritesNumber, WithCommaSeparator) {
   EXPECT_EQ(ValueToText(0.5, U'\u066B'), "0\u066B5");
 }
 
-TEST(RoundsToDouble, OverflowIsFoundByValue) {
-  EXPECT_EQ(RoundToDouble(0x1.fffffffffffff7fep+1023L), DBL_MAX);     // just below the halfway point
-  EXPECT_THROW(RoundToDouble(0x1.fffffffffffff8p+1023L), EOverflow);  // the tie goes to 2^1024
-  EXPECT_THROW(RoundToDouble(-0x1p+1024L), EOverflow);
-  EXPECT_EQ(RoundToDouble(0x1p-1075L), 0.0);  // a tie below the smallest subnormal rounds to even zero
-  EXPECT_EQ(RoundToDouble(0x1.8p-1075L), 0x1p-1074);
+// The two steps of ValueToText, with the examples of number_text.h.
+TEST(WritesNumber, InTwoSteps) {
+  const auto digits = [](double x) {
+    const ShownDigits d = ShownDigitsOf(x);
+    return std::tuple(d.digits, d.exponent, d.negative);
+  };
+  EXPECT_EQ(digits(1.0 / 3), std::tuple("333333333333333", 0, false));
+  EXPECT_EQ(digits(1e15), std::tuple("1", 16, false));
+  EXPECT_EQ(digits(-0.00009), std::tuple("9", -4, true));
+  EXPECT_EQ(digits(-0.0), std::tuple("", 0, false));
+  EXPECT_EQ(digits(999999999999999.9), std::tuple("1", 16, false));  // the carry out of the first digit
+  EXPECT_EQ(LayOutDigits({"333333333333333", 0}), "0.333333333333333");
+  EXPECT_EQ(LayOutDigits({"9", -4}), "9E-5");
+  EXPECT_EQ(LayOutDigits({"125", 3}), "125");
+  EXPECT_EQ(LayOutDigits({"125", 5, true}, U','), "-12500");
+  EXPECT_EQ(LayOutDigits({"125", 1}, U','), "1,25");
+  EXPECT_EQ(LayOutDigits({}), "0");
 }
 
 }  // namespace

@@ -111,6 +111,18 @@ TEST(ReferenceShows, WithOtherSeparators) {
   EXPECT_EQ(reference::ShowValue(1.25e20, "\u066B"), "1\u066B25E20");
 }
 
+TEST(ReferenceDecimals, WriteBinaryNumbersExactly) {
+  const auto decimal = [](std::initializer_list<reference::BinaryTerm> terms) {
+    const reference::DecimalDigits d = reference::ExactDecimal(terms);
+    return std::pair(d.digits, d.exponent);
+  };
+  EXPECT_EQ(decimal({{3, -2}}), std::pair(std::string("75"), -1));
+  EXPECT_EQ(decimal({{1, 3}, {1, -1}}), std::pair(std::string("85"), 0));
+  EXPECT_EQ(decimal({{0x1fffffffffffff, 971}}).first.substr(0, 17), "17976931348623157");  // the largest double
+  EXPECT_EQ(decimal({{1, -1074}}).second, -324);
+  EXPECT_EQ(decimal({}), std::pair(std::string("0"), 0));
+}
+
 TEST(ReferenceEvaluates, WithTwoRoundings) {
   EXPECT_EQ(reference::Evaluate(1, 1, 0x1.0000008p-53), Value(1));  // 1 + 2^-53 + 2^-80, as above
   EXPECT_EQ(reference::Evaluate(4, 1, 3), Value(1.0 / 3));
@@ -181,20 +193,27 @@ std::string RandomNumberText(Rng& rng, const std::string& separator) {
   return text;
 }
 
-// Significant digits and decimal exponent of a value written exactly enough: d.ddd x 10^exponent.
-struct Decimal {
-  std::string digits;
-  int exponent;
-};
+// Significant digits and decimal exponent of a value: d.ddd x 10^exponent.
+using Decimal = reference::DecimalDigits;
 
-Decimal Expansion(long double value, int digits_after_point) {
-  char buffer[1024];
-  std::snprintf(buffer, sizeof buffer, "%.*Le", digits_after_point, std::fabs(value));
-  const std::string text = buffer;
-  const std::size_t e = text.find('e');
-  std::string digits = text.substr(0, 1) + text.substr(2, e - 2);
-  digits.erase(std::max<std::size_t>(digits.find_last_not_of('0') + 1, 1));
-  return {digits, std::stoi(text.substr(e + 1))};
+// Rounded to at most `count` significant digits, to nearest (ties to even), trailing zeros dropped.
+Decimal RoundedTo(Decimal d, std::size_t count) {
+  if (d.digits.size() <= count) return d;
+  const std::string rest = d.digits.substr(count);
+  d.digits.resize(count);
+  const bool above_half = rest[0] > '5' || (rest[0] == '5' && rest.find_first_not_of('0', 1) != std::string::npos);
+  if (above_half || (rest[0] == '5' && (d.digits.back() - '0') % 2 == 1)) {
+    std::size_t i = count;
+    while (i > 0 && d.digits[i - 1] == '9') d.digits[--i] = '0';
+    if (i == 0) {
+      d.digits.insert(0, 1, '1');
+      d.exponent += 1;
+    } else {
+      ++d.digits[i - 1];
+    }
+  }
+  d.digits.erase(std::max<std::size_t>(d.digits.find_last_not_of('0') + 1, 1));
+  return d;
 }
 
 std::string Write(const Decimal& d, bool negative, const std::string& separator) {
@@ -216,12 +235,21 @@ Decimal Perturbed(Rng& rng, Decimal d, int shortest) {
   return d;
 }
 
-// The exact halfway point between a random double and the next one up.
+// A positive double as an integer significand (53 bits at most) and a power of two.
+reference::BinaryTerm Parts(double x) {
+  int exponent = 0;
+  const double fraction = std::frexp(x, &exponent);
+  return {static_cast<std::uint64_t>(std::ldexp(fraction, 53)), exponent - 53};
+}
+
+// The exact halfway point between a random double and the next one up: 2m + 1 halves of its
+// last place.
 Decimal RandomHalfway(Rng& rng) {
   double low = std::fabs(RandomFiniteDouble(rng));
   if (low == DBL_MAX) low = 1;
-  return Expansion((static_cast<long double>(low) + std::nextafter(low, INFINITY)) / 2,
-                   800);  // exact: 54 bits
+  const reference::BinaryTerm last_place = Parts(std::nextafter(low, INFINITY) - low);
+  const reference::BinaryTerm l = low == 0 ? reference::BinaryTerm{0, 0} : Parts(low);
+  return reference::ExactDecimal({l, {last_place.significand, last_place.exponent - 1}});
 }
 
 // A text within a hair of a halfway point between doubles: this is where one rounding and two
@@ -230,46 +258,22 @@ std::string NearHalfwayText(Rng& rng, const std::string& separator) {
   return Write(Perturbed(rng, RandomHalfway(rng), 17), Chance(rng, 0.5), separator);
 }
 
-// The sum of two decimal integers written out.
-std::string DecimalSum(std::string a, const std::string& b) {
-  if (a.size() < b.size()) return DecimalSum(b, a);
-  int carry = 0;
-  for (std::size_t i = 0; i < a.size(); ++i) {
-    const int sum = (a[a.size() - 1 - i] - '0') + (i < b.size() ? b[b.size() - 1 - i] - '0' : 0) + carry;
-    a[a.size() - 1 - i] = static_cast<char>('0' + sum % 10);
-    carry = sum / 10;
-  }
-  return carry ? "1" + a : a;
-}
-
-// The exact sum of two long doubles (often not one itself), added digit by digit from their
-// exact fixed-point expansions with `fraction_digits` digits after the point.
-Decimal ExactSum(long double a, long double b, int fraction_digits) {
-  const auto fixed = [&](long double x) {
-    std::vector<char> buffer(5000 + static_cast<std::size_t>(fraction_digits));
-    std::snprintf(buffer.data(), buffer.size(), "%.*Lf", fraction_digits, x);
-    std::string digits = buffer.data();
-    digits.erase(std::remove(digits.begin(), digits.end(), '.'), digits.end());
-    return digits;
-  };
-  std::string sum = DecimalSum(fixed(a), fixed(b));
-  sum.erase(0, sum.find_first_not_of('0'));
-  const int exponent = static_cast<int>(sum.size()) - 1 - fraction_digits;
-  sum.erase(sum.find_last_not_of('0') + 1);
-  return {sum, exponent};
-}
+// The largest extended value, (2^64 - 1) x 2^16320.
+constexpr reference::BinaryTerm kLargestExtended{0xffffffffffffffff, 16320};
 
 // Halfway between the largest extended value and 2^16384: at and above it a text is beyond the
 // extended range (a conversion error), below it the largest extended value (an overflow).
-Decimal ExtendedTopHalfway() { return ExactSum(LDBL_MAX, 0x1p16319L, 0); }
+Decimal ExtendedTopHalfway() { return reference::ExactDecimal({kLargestExtended, {1, 16319}}); }
 
 // Halfway between a double halfway point and the extended value just above it. Past it the
 // text rounds into extended above the double halfway point, and so up; on it, the extended tie
 // goes to the even one, the double halfway point itself, and then to the even double.
 Decimal BesideHalfway(Rng& rng) {
   const double low = std::ldexp(1 + std::ldexp(static_cast<double>(rng() >> 11), -53), Uniform(rng, -60, 60));
-  const long double halfway = (static_cast<long double>(low) + std::nextafter(low, INFINITY)) / 2;
-  return ExactSum(halfway, std::ldexp(1.0L, std::ilogb(halfway) - 64), 200);
+  // low = m x 2^e with m of 53 bits; the double halfway point above it is (2m + 1) x 2^(e-1), whose
+  // top bit is 2^(e+52); extended's last place there is 2^(e-11), and half of it 2^(e-12).
+  const reference::BinaryTerm l = Parts(low);
+  return reference::ExactDecimal({{2 * l.significand + 1, l.exponent - 1}, {1, l.exponent - 12}});
 }
 
 // A halfway point written with about as many digits as TextToValue weighs one by one: exactly,
@@ -294,19 +298,20 @@ std::string AtTheDigitLimit(Rng& rng, const std::string& separator) {
 }
 
 // A text near an edge: the largest double and the tie above it, the top of the extended range,
-// the smallest subnormal, half of it, and the normal/subnormal border.
+// the smallest subnormal, half of it, and the normal/subnormal border; each exactly, as parts,
+// rounded to 61 digits.
 std::string NearEdgeText(Rng& rng, const std::string& separator) {
-  static const long double kEdges[] = {DBL_MAX,
-                                       0x1.fffffffffffff8p+1023L,
-                                       LDBL_MAX,
-                                       0x1p-1074L,
-                                       0x1p-1075L,
-                                       0x1.8p-1075L,
-                                       DBL_MIN,
-                                       DBL_MIN - 0x1p-1074L,
-                                       DBL_MIN - 0x1p-1075L};
-  const long double edge = kEdges[Uniform(rng, 0, std::size(kEdges) - 1)];
-  return Write(Perturbed(rng, Expansion(edge, 60), 12), Chance(rng, 0.5), separator);
+  static const reference::BinaryTerm kEdges[] = {{0x1fffffffffffff, 971},  // the largest double
+                                                 {0x3fffffffffffff, 970},  // the tie above it
+                                                 kLargestExtended,
+                                                 {1, -1074},
+                                                 {1, -1075},
+                                                 {3, -1076},
+                                                 {1, -1022},                // the smallest normal double
+                                                 {0xfffffffffffff, -1074},  // the largest subnormal
+                                                 {0x1fffffffffffff, -1075}};
+  const reference::BinaryTerm edge = kEdges[Uniform(rng, 0, std::size(kEdges) - 1)];
+  return Write(Perturbed(rng, RoundedTo(reference::ExactDecimal({edge}), 61), 12), Chance(rng, 0.5), separator);
 }
 
 // Texts from one generator, each under a random separator, read as the reference reads them.

@@ -1,7 +1,6 @@
 #include "tests/reference/reference.h"
 
-#include <gmp.h>
-#include <mpfr.h>
+#include <gmpxx.h>
 #include <regex.h>
 
 #include <algorithm>
@@ -18,91 +17,127 @@ namespace reference {
 namespace {
 
 // ---- Binary formats ------------------------------------------------------------------------
-// MPFR writes a number as 0.1bbb... x 2^e; a format's emin is the e of its smallest subnormal
-// and emax the e just above its largest finite value.
+// Each format is described by the rules, not by a library's conventions: its significand bits,
+// the weight of its last bit among the subnormals, and the power of two its finite values stay
+// below.
 struct Format {
-  mpfr_prec_t precision;
-  mpfr_exp_t emin;
-  mpfr_exp_t emax;
+  long precision;
+  long smallest_exponent;  // the smallest subnormal is 2^smallest_exponent
+  long limit_exponent;     // every finite value lies below 2^limit_exponent
 };
-constexpr Format kExtended{64, -16444, 16384};
-constexpr Format kDouble{53, -1073, 1024};
-constexpr mpfr_exp_t kSmallestSubnormalDoubleExponent = -1074;  // 2^-1074, in the usual sense
+constexpr Format kExtended{64, -16445, 16384};
+constexpr Format kDouble{53, -1074, 1024};
 
-class Real {
- public:
-  explicit Real(mpfr_prec_t precision) { mpfr_init2(value_, precision); }
-  ~Real() { mpfr_clear(value_); }
-  Real(const Real&) = delete;
-  Real& operator=(const Real&) = delete;
-  operator mpfr_ptr() { return value_; }
-  operator mpfr_srcptr() const { return value_; }
+// A positive number exactly, as a fraction of integers.
+using Exact = mpq_class;
 
- private:
-  mpfr_t value_;
-};
+// floor(a / b) for integers, b > 0.
+long FloorDivide(long a, long b) { return a / b - (a % b < 0 ? 1 : 0); }
 
-class Integer {
- public:
-  Integer() { mpz_init(value_); }
-  ~Integer() { mpz_clear(value_); }
-  Integer(const Integer&) = delete;
-  Integer& operator=(const Integer&) = delete;
-  operator mpz_ptr() { return value_; }
-  operator mpz_srcptr() const { return value_; }
-
- private:
-  mpz_t value_;
-};
-
-// x was just rounded to the format's precision, with ternary value t, in MPFR's own (far wider)
-// exponent range. This brings it into the format's range as the format's arithmetic would have
-// rounded the exact value: infinity past the largest value, subnormals rounded once (t tells
-// MPFR which side the exact value lay on). Returns the new ternary value.
-int NarrowTo(const Format& format, mpfr_ptr x, int t) {
-  const mpfr_exp_t wide_emin = mpfr_get_emin(), wide_emax = mpfr_get_emax();
-  mpfr_set_emin(format.emin);
-  mpfr_set_emax(format.emax);
-  t = mpfr_check_range(x, t, MPFR_RNDN);
-  t = mpfr_subnormalize(x, t, MPFR_RNDN);
-  mpfr_set_emin(wide_emin);
-  mpfr_set_emax(wide_emax);
-  return t;
+// x x 2^power exactly.
+Exact Scaled(const Exact& x, long power) {
+  Exact scaled = x;
+  if (power >= 0) {
+    mpz_mul_2exp(scaled.get_num_mpz_t(), scaled.get_num_mpz_t(), static_cast<mp_bitcnt_t>(power));
+  } else {
+    mpz_mul_2exp(scaled.get_den_mpz_t(), scaled.get_den_mpz_t(), static_cast<mp_bitcnt_t>(-power));
+  }
+  scaled.canonicalize();
+  return scaled;
 }
 
-// An extended value rounded to double; nothing when it lies beyond the double range.
-std::optional<double> ExtendedToDouble(mpfr_srcptr extended) {
-  Real rounded(kDouble.precision);
-  NarrowTo(kDouble, rounded, mpfr_set(rounded, extended, MPFR_RNDN));
-  if (mpfr_inf_p(rounded)) return std::nullopt;
-  return mpfr_get_d(rounded, MPFR_RNDN);  // exact: it is a double now
+// The e with 2^(e-1) <= x < 2^e, for x > 0.
+long BinaryOrder(const Exact& x) {
+  const long guess = static_cast<long>(mpz_sizeinbase(x.get_num_mpz_t(), 2)) -
+                     static_cast<long>(mpz_sizeinbase(x.get_den_mpz_t(), 2));
+  // x lies in (2^(guess-1), 2^(guess+1)): one comparison decides.
+  return x >= Scaled(Exact(1), guess) ? guess + 1 : guess;
 }
 
-// Whether x lies exactly halfway between two neighbouring doubles (ignoring the double range's
-// top end, where the upper neighbour would be 2^1024).
-bool IsHalfwayBetweenDoubles(mpfr_srcptr x) {
-  if (mpfr_zero_p(x)) return false;
-  // Neighbouring doubles around x are 2^(e-53) apart, x being in [2^(e-1), 2^e), or 2^-1074
-  // among the subnormals; a halfway point is an odd multiple of half that spacing.
-  const mpfr_exp_t spacing = std::max(mpfr_get_exp(x) - kDouble.precision, kSmallestSubnormalDoubleExponent);
-  Real halves(mpfr_get_prec(x));
-  mpfr_mul_2si(halves, x, -(spacing - 1), MPFR_RNDN);  // exact: a power of two
-  if (!mpfr_integer_p(halves)) return false;
-  Integer count;
-  mpfr_get_z(count, halves, MPFR_RNDN);
-  return mpz_odd_p(static_cast<mpz_srcptr>(count));
+// A positive number rounded into a format: integer x 2^exponent, or beyond its finite values.
+struct Rounded {
+  mpz_class integer;
+  long exponent = 0;
+  bool infinite = false;
+  bool exact = true;
+  bool tie = false;  // the number lay exactly halfway between two neighbours of the format
+
+  Exact Value() const { return Scaled(Exact(integer), exponent); }
+};
+
+// The rounding every format does, from the rules: the neighbours around x are multiples of its
+// last place, 2^(e - precision) for x in [2^(e-1), 2^e) and never finer than the smallest
+// subnormal; the nearer one wins, and on a tie the one with an even multiple. Beyond the largest
+// finite value a format has only infinity (the range's end does not change which is nearer: the
+// multiple just past the largest value is 2^limit itself).
+Rounded RoundInto(const Format& format, const Exact& x) {
+  const long last_place = std::max(BinaryOrder(x) - format.precision, format.smallest_exponent);
+  const Exact units = Scaled(x, -last_place);
+  Rounded r;
+  r.exponent = last_place;
+  mpz_class remainder;
+  mpz_fdiv_qr(r.integer.get_mpz_t(), remainder.get_mpz_t(), units.get_num_mpz_t(), units.get_den_mpz_t());
+  const int against_half = cmp(2 * remainder, units.get_den());
+  r.exact = remainder == 0;
+  r.tie = against_half == 0;
+  if (against_half > 0 || (r.tie && mpz_odd_p(r.integer.get_mpz_t()))) r.integer += 1;
+  r.infinite = static_cast<long>(mpz_sizeinbase(r.integer.get_mpz_t(), 2)) + last_place > format.limit_exponent &&
+               r.integer != 0;
+  return r;
+}
+
+// A rounded double's value, for the caller; exact (at most 53 bits and a power of two that the
+// double's range holds).
+double ToDouble(const Rounded& r, bool negative) {
+  const double magnitude = r.infinite ? HUGE_VAL : std::ldexp(r.integer.get_d(), static_cast<int>(r.exponent));
+  return negative ? -magnitude : magnitude;
+}
+
+// A double's value exactly: its 53-bit significand as an integer, and the power of two.
+Exact ExactOf(double x) {
+  int exponent = 0;
+  const double fraction = std::frexp(std::fabs(x), &exponent);  // in [0.5, 1), or zero
+  return Scaled(Exact(mpz_class(std::ldexp(fraction, kDouble.precision))), exponent - kDouble.precision);
 }
 
 Outcome Value(double value) { return {Error::kNone, value}; }
 Outcome Failure(Error error) { return {error, 0}; }
 
-// Rounds the exact result of one MPFR operation into extended, then into double.
-template <typename Operation>
-Outcome RoundTwice(Operation operation) {
-  Real extended(kExtended.precision);
-  NarrowTo(kExtended, extended, operation(static_cast<mpfr_ptr>(extended)));
-  const std::optional<double> value = ExtendedToDouble(extended);
-  return value ? Value(*value) : Failure(Error::kOverflow);
+// The calculator's answer from an exact result: rounded into extended, then into double; beyond
+// the extended range `beyond_extended`, beyond the double range an overflow.
+Outcome RoundTwice(const Exact& magnitude, bool negative, Error beyond_extended = Error::kOverflow) {
+  if (magnitude == 0) return Value(negative ? -0.0 : 0.0);
+  const Rounded extended = RoundInto(kExtended, magnitude);
+  if (extended.infinite) return Failure(beyond_extended);
+  if (extended.integer == 0) return Value(negative ? -0.0 : 0.0);
+  const Rounded twice = RoundInto(kDouble, extended.Value());
+  if (twice.infinite) return Failure(Error::kOverflow);
+  return Value(ToDouble(twice, negative));
+}
+
+// The square root of a double rounded into extended, from the integer square root: with the
+// last place 2^q, the root in units of it is sqrt(x x 2^-2q), taken of an integer.
+Rounded ExtendedSquareRoot(double x) {
+  int exponent = 0;
+  const double fraction = std::frexp(x, &exponent);
+  const mpz_class significand(std::ldexp(fraction, kDouble.precision));
+  const long power = exponent - kDouble.precision;  // x = significand x 2^power
+  // x lies in [2^(t-1), 2^t), its root in [2^((t-1)/2), 2^(t/2)): below 2^e for e = ceil(t/2).
+  const long t = static_cast<long>(mpz_sizeinbase(significand.get_mpz_t(), 2)) + power;
+  const long last_place = FloorDivide(t + 1, 2) - kExtended.precision;
+  mpz_class radicand = significand;
+  mpz_mul_2exp(radicand.get_mpz_t(), radicand.get_mpz_t(), static_cast<mp_bitcnt_t>(power - 2 * last_place));
+  Rounded r;
+  r.exponent = last_place;
+  mpz_class remainder;
+  mpz_sqrtrem(r.integer.get_mpz_t(), remainder.get_mpz_t(), radicand.get_mpz_t());
+  if (mpz_sizeinbase(r.integer.get_mpz_t(), 2) != static_cast<std::size_t>(kExtended.precision))
+    throw std::logic_error("square root: wrong last place");
+  // The root lies above r + 1/2 exactly when radicand > r^2 + r + 1/4, i.e. remainder > r; it is
+  // never exactly halfway (an integer's root is an integer or irrational).
+  r.exact = remainder == 0;
+  if (remainder > r.integer) r.integer += 1;
+  return r;
 }
 
 // ---- Grammar -------------------------------------------------------------------------------
@@ -194,53 +229,15 @@ std::optional<long long> ExponentValue(std::string_view digits) {
   return whole.empty() ? 0 : std::stoll(std::string(whole));
 }
 
-// A number text's value exactly: digits x 10^power = digits x 5^power x 2^power, held as an
-// integer (times 5^power when power >= 0) and 5^-power, the power of two applied after.
-class ExactDecimal {
- public:
-  explicit ExactDecimal(const NumberText& number) : negative_(number.negative), power_(number.power) {
-    zero_ = number.digits.find_first_not_of('0') == std::string::npos;
-    if (zero_) return;
-    mpz_set_str(digits_, number.digits.c_str(), 10);
-    mpz_ui_pow_ui(fives_, 5, static_cast<unsigned long>(std::llabs(power_)));
-    if (power_ >= 0) mpz_mul(digits_, digits_, fives_);
-  }
-
-  bool IsZero() const { return zero_; }
-  double Signed(double magnitude) const { return negative_ ? -magnitude : magnitude; }
-
-  // Rounds the magnitude into `out`, of the format's precision, and into the format's range: one
-  // MPFR operation on exact operands, then the exact scaling by the power of two. Returns the
-  // ternary value (0 when exact).
-  int RoundInto(const Format& format, mpfr_ptr out) const {
-    int t;
-    if (power_ >= 0) {
-      t = mpfr_set_z(out, digits_, MPFR_RNDN);
-    } else {
-      Real numerator(std::max<mpfr_prec_t>(mpz_sizeinbase(digits_, 2), MPFR_PREC_MIN));
-      Real denominator(std::max<mpfr_prec_t>(mpz_sizeinbase(fives_, 2), MPFR_PREC_MIN));
-      mpfr_set_z(numerator, digits_, MPFR_RNDN);  // exact: the precision holds every bit
-      mpfr_set_z(denominator, fives_, MPFR_RNDN);
-      t = mpfr_div(out, numerator, denominator, MPFR_RNDN);
-    }
-    mpfr_mul_2si(out, out, static_cast<long>(power_), MPFR_RNDN);
-    return NarrowTo(format, out, t);
-  }
-
-  // The calculator's answer from the extended value: beyond the extended range a conversion
-  // error, beyond the double range an overflow.
-  Outcome Twice(mpfr_srcptr extended) const {
-    if (mpfr_inf_p(extended)) return Failure(Error::kConvert);
-    const std::optional<double> value = ExtendedToDouble(extended);
-    return value ? Value(Signed(*value)) : Failure(Error::kOverflow);
-  }
-
- private:
-  bool negative_;
-  bool zero_;
-  long long power_;
-  Integer digits_, fives_;
-};
+// A number text's magnitude exactly: digits x 10^power.
+Exact ExactOf(const NumberText& number) {
+  mpz_class digits(number.digits.find_first_not_of('0') == std::string::npos ? "0" : number.digits, 10);
+  mpz_class ten_power;
+  mpz_ui_pow_ui(ten_power.get_mpz_t(), 10, static_cast<unsigned long>(std::llabs(number.power)));
+  Exact x = number.power >= 0 ? Exact(digits * ten_power) : Exact(digits, ten_power);
+  x.canonicalize();
+  return x;
+}
 
 }  // namespace
 
@@ -293,95 +290,113 @@ std::optional<NumberText> Recognise(std::string_view text, std::string_view sepa
 }
 
 DecimalRounding RoundDecimal(const NumberText& number) {
-  const ExactDecimal exact(number);
-  if (exact.IsZero()) return {Value(exact.Signed(0)), exact.Signed(0), false};
-  Real extended(kExtended.precision), once(kDouble.precision);
-  const int extended_ternary = exact.RoundInto(kExtended, extended);
-  exact.RoundInto(kDouble, once);
-  const bool finite = !mpfr_inf_p(extended);
-  return {exact.Twice(extended), exact.Signed(mpfr_get_d(once, MPFR_RNDN)),
-          finite && extended_ternary != 0 && IsHalfwayBetweenDoubles(extended)};
+  const Exact x = ExactOf(number);
+  const Outcome twice = RoundTwice(x, number.negative, Error::kConvert);
+  if (x == 0) return {twice, twice.value, false};
+  const Rounded extended = RoundInto(kExtended, x);
+  const bool halfway = !extended.infinite && extended.integer != 0 && RoundInto(kDouble, extended.Value()).tie;
+  return {twice, ToDouble(RoundInto(kDouble, x), number.negative), !extended.exact && halfway};
 }
 
 Outcome ReadText(std::string_view text, std::string_view separator) {
   const std::optional<NumberText> number = Recognise(text, separator);
   if (!number) return Failure(Error::kConvert);
-  const ExactDecimal exact(*number);
-  if (exact.IsZero()) return Value(exact.Signed(0));
-  Real extended(kExtended.precision);
-  exact.RoundInto(kExtended, extended);
-  return exact.Twice(extended);
+  return RoundTwice(ExactOf(*number), number->negative, Error::kConvert);
 }
 
 std::string ShowValue(double value, std::string_view separator) {
-  constexpr int kIntermediateDigits = 18;
-  constexpr int kShown = 15;
-  constexpr unsigned long long kCarriedPast = 1'000'000'000'000'000;  // 10^15: a carry out of 15 digits
+  constexpr long kIntermediateDigits = 18;
+  constexpr long kShownDigits = 15;
   if (value == 0) return "0";
 
-  Real x(kDouble.precision);
-  mpfr_set_d(x, std::fabs(value), MPFR_RNDN);
-  char intermediate[kIntermediateDigits + 2];
-  mpfr_exp_t e;  // the magnitude is 0.d1...d18 x 10^e
-  mpfr_get_str(intermediate, &e, 10, kIntermediateDigits, x, MPFR_RNDN);
+  // The exact value is in [10^(k-1), 10^k); in units of 10^(k-18) it is 18 digits and a fraction,
+  // rounded to nearest (ties to even).
+  const Exact x = ExactOf(value);
+  long k = static_cast<long>(std::floor(std::log10(std::fabs(value)))) + 1;
+  const auto power_of_ten = [](long n) {
+    mpz_class p;
+    mpz_ui_pow_ui(p.get_mpz_t(), 10, static_cast<unsigned long>(std::labs(n)));
+    return n >= 0 ? Exact(p) : Exact(mpz_class(1), p);
+  };
+  // log10 of a double may be off by one near a power of ten: settle k exactly.
+  while (x >= power_of_ten(k)) ++k;
+  while (x < power_of_ten(k - 1)) --k;
+  const Exact units = x / power_of_ten(k - kIntermediateDigits);
+  mpz_class intermediate, remainder;
+  mpz_fdiv_qr(intermediate.get_mpz_t(), remainder.get_mpz_t(), units.get_num_mpz_t(), units.get_den_mpz_t());
+  const int against_half = cmp(2 * remainder, units.get_den());
+  if (against_half > 0 || (against_half == 0 && mpz_odd_p(intermediate.get_mpz_t()))) intermediate += 1;
 
-  // The second rounding, on the first 15 digits taken as one integer.
-  unsigned long long leading = std::stoull(std::string(intermediate, kShown));
-  if (intermediate[kShown] >= '5') ++leading;
-  if (leading == kCarriedPast) {
-    leading /= 10;
-    ++e;
-  }
-  std::string digits = std::to_string(leading);
+  // The second rounding: the first 15 of the 18 digits, up when the 16th is 5 or more.
+  mpz_class shown = intermediate / 1000;
+  if ((intermediate / 100) % 10 >= 5) shown += 1;
+  // 15 digits, or 10^15 after a carry out of the first: then the number has one digit more.
+  std::string digits = shown.get_str();
+  const long decimal_exponent = k - 1 + static_cast<long>(digits.size()) - kShownDigits;
+  digits.resize(static_cast<std::size_t>(kShownDigits));
   digits.erase(digits.find_last_not_of('0') + 1);
 
-  const long n = static_cast<long>(digits.size());
-  std::string shown = value < 0 ? "-" : "";
-  if (e >= -3 && e <= 15) {
-    if (e <= 0) {
-      shown += "0" + std::string(separator) + std::string(-e, '0') + digits;
-    } else {
-      if (n < e) digits.append(e - n, '0');
-      shown += digits.substr(0, e);
-      if (n > e) shown += std::string(separator) + digits.substr(e);
-    }
-  } else {
-    shown += digits.substr(0, 1);
-    if (n > 1) shown += std::string(separator) + digits.substr(1);
-    shown += "E" + std::to_string(e - 1);
+  // Laid out from the value: the shown number is digits x 10^scale.
+  const long scale = decimal_exponent - static_cast<long>(digits.size()) + 1;
+  std::string text = value < 0 ? "-" : "";
+  if (decimal_exponent < -4 || decimal_exponent >= 15) {  // outside 1E-4 <= |x| < 1E15
+    text += digits.front();
+    if (digits.size() > 1) text += std::string(separator) + digits.substr(1);
+    return text + "E" + std::to_string(decimal_exponent);
   }
-  return shown;
+  if (scale >= 0) return text + digits + std::string(static_cast<std::size_t>(scale), '0');
+  // A fraction: at least one digit before the separator, zeros in front where the number is below 1.
+  const std::size_t after = static_cast<std::size_t>(-scale);
+  if (digits.size() <= after) digits.insert(0, after + 1 - digits.size(), '0');
+  return text + digits.substr(0, digits.size() - after) + std::string(separator) + digits.substr(digits.size() - after);
 }
 
 Outcome Evaluate(int operator_code, double a, double b) {
-  Real x(kDouble.precision), y(kDouble.precision);
-  mpfr_set_d(x, a, MPFR_RNDN);
-  mpfr_set_d(y, b, MPFR_RNDN);
+  const Exact x = std::signbit(a) ? Exact(-ExactOf(a)) : ExactOf(a);
+  const Exact y = std::signbit(b) ? Exact(-ExactOf(b)) : ExactOf(b);
+  // The sign of an exact zero follows the rules of the formats: a sum of zeros keeps their common
+  // sign, any other zero sum is +0; a product or quotient has the sign the operands give it.
+  const bool both_negative_zeros = a == 0 && b == 0 && std::signbit(a) && std::signbit(b);
+  const bool signs_differ = std::signbit(a) != std::signbit(b);
+  const auto rounded = [](const Exact& exact, bool negative_zero) {
+    return RoundTwice(abs(exact), exact < 0 || (exact == 0 && negative_zero));
+  };
   switch (operator_code) {
     case 1:
-      return RoundTwice([&](mpfr_ptr r) { return mpfr_add(r, x, y, MPFR_RNDN); });
+      return rounded(x + y, both_negative_zeros);
     case 2:
-      return RoundTwice([&](mpfr_ptr r) { return mpfr_sub(r, x, y, MPFR_RNDN); });
+      return rounded(x - y, a == 0 && b == 0 && std::signbit(a) && !std::signbit(b));
     case 3:
-      return RoundTwice([&](mpfr_ptr r) { return mpfr_mul(r, x, y, MPFR_RNDN); });
+      return RoundTwice(abs(x * y), signs_differ);
     case 4:
       if (b == 0) return Failure(Error::kZeroDivide);
-      return RoundTwice([&](mpfr_ptr r) { return mpfr_div(r, x, y, MPFR_RNDN); });
+      return RoundTwice(abs(x / y), signs_differ);
     default:
       throw std::invalid_argument("no such operator");
   }
 }
 
 Outcome SquareRoot(double x) {
-  Real operand(kDouble.precision);
-  mpfr_set_d(operand, x, MPFR_RNDN);
-  return RoundTwice([&](mpfr_ptr r) { return mpfr_sqrt(r, operand, MPFR_RNDN); });
+  if (x == 0) return Value(x);
+  const Rounded extended = ExtendedSquareRoot(x);
+  const Rounded twice = RoundInto(kDouble, extended.Value());
+  return Value(ToDouble(twice, false));
 }
 
-Outcome Reciprocal(double x) {
-  Real operand(kDouble.precision);
-  mpfr_set_d(operand, x, MPFR_RNDN);
-  return RoundTwice([&](mpfr_ptr r) { return mpfr_ui_div(r, 1, operand, MPFR_RNDN); });
+Outcome Reciprocal(double x) { return Evaluate(4, 1, x); }
+
+DecimalDigits ExactDecimal(std::initializer_list<BinaryTerm> terms) {
+  Exact sum;
+  for (const BinaryTerm& term : terms) sum += Scaled(Exact(mpz_class(std::to_string(term.significand))), term.exponent);
+  if (sum == 0) return {"0", 0};
+  // Scaled by 10^n to an integer: the sum's denominator is a power of two, 2^n, and 10^n / 2^n = 5^n.
+  const std::size_t n = mpz_sizeinbase(sum.get_den_mpz_t(), 2) - 1;
+  mpz_class five_power;
+  mpz_ui_pow_ui(five_power.get_mpz_t(), 5, n);
+  std::string digits = mpz_class(sum.get_num() * five_power).get_str();
+  const int exponent = static_cast<int>(digits.size()) - 1 - static_cast<int>(n);
+  digits.erase(digits.find_last_not_of('0') + 1);
+  return {digits, exponent};
 }
 
 }  // namespace reference

@@ -1,18 +1,22 @@
 // An exact reference for the calculator's number text and arithmetic, for tests only.
 //
-// It shares no code with calc/: the grammar is a regular expression, numbers are exact integers
-// and fractions (GMP), and MPFR rounds them into the two binary formats the calculator works in,
-// each with its own exponent range and subnormals:
+// It shares no code with calc/ and no library with it: the grammar is a regular expression,
+// numbers are exact integers and fractions (GMP), and one rounding of its own, written from the
+// rules, takes them into the two binary formats the calculator works in, each with its own
+// exponent range and subnormals (the square root by the integer square root):
 //   text    -> digits x 10^power, exactly -> nearest extended (64-bit significand) -> nearest double
 //   a op b  -> exact -> nearest extended -> nearest double
-//   double  -> 18 significant digits to nearest (MPFR's decimal output) -> 15 digits, the 16th
-//              rounding half away from zero -> fixed or scientific notation
+//   double  -> exactly -> 18 significant digits to nearest -> 15 digits, the 16th rounding half
+//              away from zero -> fixed or scientific notation, laid out by the power of ten of
+//              the last digit
 // Separators are passed as their UTF-8 bytes.
 //   ReadText("1.00000000000000011102230246251566636831481088739152", ".") -> 1 (two roundings)
 //   ReadText("1E500", ".") -> overflow      ReadText("1E5000", ".") -> conversion error
 //   ShowValue(1.0 / 3, ",") -> "0,333333333333333"
 #pragma once
 
+#include <cstdint>
+#include <initializer_list>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -68,5 +72,20 @@ std::string ShowValue(double value, std::string_view separator);
 Outcome Evaluate(int operator_code, double a, double b);
 Outcome SquareRoot(double x);  // x >= 0
 Outcome Reciprocal(double x);  // x != 0
+
+// Exact decimal expansions of binary numbers, for the tests' generators: the sum of the terms,
+// each significand x 2^exponent, as significant digits d.ddd (no trailing zero, "0" for zero)
+// times 10^exponent.
+//   ExactDecimal({{3, -2}})          -> {"75", -1}        (0.75)
+//   ExactDecimal({{1, 3}, {1, -1}})  -> {"85", 0}         (8.5)
+struct BinaryTerm {
+  std::uint64_t significand;
+  long exponent;
+};
+struct DecimalDigits {
+  std::string digits;
+  int exponent;
+};
+DecimalDigits ExactDecimal(std::initializer_list<BinaryTerm> terms);
 
 }  // namespace reference

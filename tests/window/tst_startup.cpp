@@ -1,7 +1,5 @@
 // The program around the window: the floating-point environment, the application title, the
 // decimal separator from the locale, and the error box.
-#include <fpu_control.h>
-
 #include <QApplication>
 #include <QClipboard>
 #include <QLabel>
@@ -55,19 +53,13 @@ class StartupTest : public QObject {
 
  private slots:
   void floatingPointEnvironment() {
-    fpu_control_t single = _FPU_SINGLE | _FPU_RC_ZERO | _FPU_MASK_PM;
-    _FPU_SETCW(single);
     std::fesetround(FE_UPWARD);
+    feenableexcept(FE_DIVBYZERO);  // where the processor can trap at all
 
     deskcalc::SetFloatingPointEnvironment();
 
-    fpu_control_t word;
-    _FPU_GETCW(word);
-    QCOMPARE(word & 0x0F3F, 0x033F);  // 64-bit significand, round to nearest, every trap masked
     QCOMPARE(std::fegetround(), FE_TONEAREST);
     QCOMPARE(fegetexcept(), 0);
-    volatile long double one = 1;
-    QVERIFY(one + 0x1p-63L != one);  // the 64th significand bit is kept
     volatile double zero = 0;
     QVERIFY(std::isinf(1 / zero));  // by value, not by a trap
   }
