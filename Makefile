@@ -96,6 +96,8 @@ WINDOW ?=
 CROSS_DIR = build-$(ARCH)
 CROSS_TEST_ARCHS ?= arm64 s390x
 CROSS_QUICK_CASES ?= 1000
+# No debug information in cross builds: it costs more than a third of their compile time.
+CROSS_CMAKE_FLAGS ?= "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O2 -DNDEBUG"
 CROSS_ARCHS = $(filter-out debian-cross,$(basename $(notdir $(wildcard cmake/toolchains/*.cmake))))
 
 .PHONY: cross test-cross test-cross-quick clean-cross
@@ -103,7 +105,7 @@ CROSS_ARCHS = $(filter-out debian-cross,$(basename $(notdir $(wildcard cmake/too
 cross:
 	@scripts/cross-deps.sh $(ARCH) $(if $(WINDOW),window)
 	cmake -S . -B $(CROSS_DIR) -G Ninja --toolchain cmake/toolchains/$(ARCH).cmake \
-	      -DDESKCALC_CORE_ONLY=$(if $(WINDOW),OFF,ON) $(CMAKE_FLAGS)
+	      -DDESKCALC_CORE_ONLY=$(if $(WINDOW),OFF,ON) $(CROSS_CMAKE_FLAGS) $(CMAKE_FLAGS)
 	cmake --build $(CROSS_DIR) -j $(JOBS)
 
 test-cross: cross
