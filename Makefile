@@ -104,7 +104,7 @@ CROSS_ARCHS = $(filter-out debian-cross,$(basename $(notdir $(wildcard cmake/too
 
 cross:
 	@scripts/cross-deps.sh $(ARCH) $(if $(WINDOW),window)
-	cmake -S . -B $(CROSS_DIR) -G Ninja --toolchain cmake/toolchains/$(ARCH).cmake \
+	cmake -S . -B $(CROSS_DIR) -G Ninja $(if $(wildcard $(CROSS_DIR)/CMakeCache.txt),,--toolchain cmake/toolchains/$(ARCH).cmake) \
 	      -DDESKCALC_CORE_ONLY=$(if $(WINDOW),OFF,ON) $(CROSS_CMAKE_FLAGS) $(CMAKE_FLAGS)
 	cmake --build $(CROSS_DIR) -j $(JOBS)
 

@@ -18,7 +18,7 @@ host_packages=(qemu-user "g++-$triplet")
 target_libs=(libmpfr-dev libgmp-dev libgtest-dev)
 [ "$window" = window ] && target_libs+=(qt6-base-dev libgl-dev)
 target_packages=("${target_libs[@]/%/:$arch}")
-sysroot="$here/../build-cross-sysroot/$arch"
+sysroot="$(cd "$here/.." && pwd)/build-cross-sysroot/$arch"
 
 installed() { dpkg-query -W -f='${Status}' "$1" 2>/dev/null | grep -q 'install ok installed'; }
 wanted=("${host_packages[@]}")
@@ -47,6 +47,6 @@ fi
 echo "Unpacking ${target_libs[*]} for $arch into $sysroot"
 rm -rf "$sysroot" "$sysroot.debs"
 mkdir -p "$sysroot.debs"
-(cd "$sysroot.debs" && apt-get download -qq "${target_packages[@]}" libmpfr6:"$arch" libgmp10:"$arch" libgmpxx4ldbl:"$arch")
+(cd "$sysroot.debs" && apt-get download -qq -o APT::Sandbox::User=root "${target_packages[@]}" libmpfr6:"$arch" libgmp10:"$arch" libgmpxx4ldbl:"$arch")
 for deb in "$sysroot.debs"/*.deb; do dpkg-deb -x "$deb" "$sysroot"; done
 rm -rf "$sysroot.debs"
