@@ -21,7 +21,8 @@ set(CMAKE_BUILD_RPATH /usr/${deskcalc_triplet}/lib)
 
 # Where apt could not install the target's libraries beside the host's, scripts/cross-deps.sh
 # unpacked them into a sysroot of their own.
-get_filename_component(deskcalc_sysroot ${CMAKE_CURRENT_LIST_DIR}/../../build-cross-sysroot/${deskcalc_arch} ABSOLUTE)
+get_filename_component(deskcalc_sysroot ${CMAKE_CURRENT_LIST_DIR}/../../build-cross-sysroot/${deskcalc_arch}
+                       ABSOLUTE)
 if(EXISTS ${deskcalc_sysroot})
   list(APPEND CMAKE_PREFIX_PATH ${deskcalc_sysroot}/usr)
   string(APPEND CMAKE_CXX_FLAGS_INIT
