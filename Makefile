@@ -97,3 +97,39 @@ CLICKS ?= 200
 bench-latency:
 	$(BENCH_LOCK) $(MAKE) --no-print-directory build
 	$(BENCH_LOCK) bench/startup/x-session.sh $(BUILD_DIR)/bench/click-latency --clicks $(CLICKS) $(BUILD_DIR)/deskcalc
+
+# ---- Other architectures: Debian's cross toolchains, the programs run under qemu-user ----
+# make cross ARCH=arm64 builds the core, calc-replay and their tests in build-arm64 (WINDOW=1: the
+# whole program, its Qt tests and its .deb); make test-cross runs those tests under the emulator.
+# make test also runs them for CROSS_TEST_ARCHS, with the random tests at CROSS_QUICK_CASES cases
+# (CROSS_TEST_ARCHS= leaves them out). Every test of a cross build carries the ctest label cross.
+ARCH ?= arm64
+WINDOW ?=
+CROSS_DIR = build-$(ARCH)
+CROSS_TEST_ARCHS ?= arm64 s390x
+CROSS_QUICK_CASES ?= 1000
+# No debug information in cross builds: it costs more than a third of their compile time.
+CROSS_CMAKE_FLAGS ?= "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O2 -DNDEBUG"
+CROSS_ARCHS = $(filter-out debian-cross,$(basename $(notdir $(wildcard cmake/toolchains/*.cmake))))
+
+.PHONY: cross test-cross test-cross-quick clean-cross
+
+cross:
+	@scripts/cross-deps.sh $(ARCH) $(if $(WINDOW),window)
+	cmake -S . -B $(CROSS_DIR) -G Ninja $(if $(wildcard $(CROSS_DIR)/CMakeCache.txt),,--toolchain cmake/toolchains/$(ARCH).cmake) \
+	      -DDESKCALC_CORE_ONLY=$(if $(WINDOW),OFF,ON) $(CROSS_CMAKE_FLAGS) $(CMAKE_FLAGS)
+	cmake --build $(CROSS_DIR) -j $(JOBS)
+
+test-cross: cross
+	cd $(CROSS_DIR) && ctest --output-on-failure -j $(JOBS) -LE long
+
+test: test-cross-quick
+test-cross-quick:
+	@for arch in $(CROSS_TEST_ARCHS); do \
+	  $(MAKE) --no-print-directory cross ARCH=$$arch WINDOW= || exit 1; \
+	  (cd build-$$arch && DESKCALC_RANDOM_CASES=$(CROSS_QUICK_CASES) ctest --output-on-failure -j $(JOBS) -LE long) || exit 1; \
+	done
+
+clean: clean-cross
+clean-cross:
+	rm -rf $(CROSS_ARCHS:%=build-%) build-cross-sysroot

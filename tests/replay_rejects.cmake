@@ -1,5 +1,6 @@
 # calc-replay must refuse bad input with status 2 and name the offending line on standard error.
 # CASE picks the input: an unknown caption, or a byte that is not UTF-8, each on line 3.
+separate_arguments(emulator UNIX_COMMAND "${EMULATOR}")  # a cross build's emulator, or nothing
 string(ASCII 255 not_utf8)
 if(CASE STREQUAL "unknown-caption")
   set(input "1 +\n\n2 sin =\n")
@@ -10,7 +11,7 @@ elseif(CASE STREQUAL "not-utf8")
 endif()
 set(input_file "${CMAKE_CURRENT_BINARY_DIR}/replay-rejects-${CASE}.txt")
 file(WRITE "${input_file}" "${input}")
-execute_process(COMMAND ${REPLAY} INPUT_FILE "${input_file}"
+execute_process(COMMAND ${emulator} ${REPLAY} INPUT_FILE "${input_file}"
                 OUTPUT_VARIABLE output ERROR_VARIABLE errors RESULT_VARIABLE status)
 if(NOT status EQUAL 2)
   message(FATAL_ERROR "expected exit status 2, got ${status}")

@@ -1,6 +1,7 @@
 # Replays SCRIPT through REPLAY and compares standard output with SCRIPT's .expected file.
+separate_arguments(emulator UNIX_COMMAND "${EMULATOR}")  # a cross build's emulator, or nothing
 string(REGEX REPLACE "\\.txt$" ".expected" expected_file "${SCRIPT}")
-execute_process(COMMAND ${REPLAY} INPUT_FILE ${SCRIPT}
+execute_process(COMMAND ${emulator} ${REPLAY} INPUT_FILE ${SCRIPT}
                 OUTPUT_VARIABLE actual ERROR_VARIABLE errors RESULT_VARIABLE status)
 if(NOT status EQUAL 0)
   message(FATAL_ERROR "calc-replay exited with ${status}: ${errors}")

@@ -1,0 +1,52 @@
+#!/usr/bin/env bash
+# Installs, from Debian's packages, what a build for another architecture needs: the cross compiler,
+# qemu-user to run its programs, and the target's own libraries beside the host's (multiarch).
+#   scripts/cross-deps.sh ARCH [window]     ARCH: arm64 armhf i386 ppc64el s390x
+# With "window", also the target's Qt and OpenGL, for the whole program.
+# When apt cannot install the target's libraries beside the host's (the host's C library may be a
+# newer update than the archive has for that architecture), their packages are unpacked into a
+# sysroot of their own instead, build-cross-sysroot/ARCH, which the toolchain file then searches.
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+arch=${1:?usage: cross-deps.sh ARCH [window]}
+window=${2:-}
+toolchain="$here/../cmake/toolchains/$arch.cmake"
+[ -f "$toolchain" ] || { echo "no toolchain file for '$arch' (cmake/toolchains/)" >&2; exit 1; }
+triplet=$(sed -n 's/^set(deskcalc_triplet \(.*\))$/\1/p' "$toolchain")
+
+host_packages=(qemu-user "g++-$triplet")
+target_libs=(libmpfr-dev libgmp-dev libgtest-dev)
+[ "$window" = window ] && target_libs+=(qt6-base-dev libgl-dev)
+target_packages=("${target_libs[@]/%/:$arch}")
+sysroot="$(cd "$here/.." && pwd)/build-cross-sysroot/$arch"
+
+installed() { dpkg-query -W -f='${Status}' "$1" 2>/dev/null | grep -q 'install ok installed'; }
+wanted=("${host_packages[@]}")
+# A sysroot unpacked earlier holds the target's libraries already.
+[ -d "$sysroot" ] && [ "$window" != window ] || wanted+=("${target_packages[@]}")
+missing=()
+for pkg in "${wanted[@]}"; do installed "$pkg" || missing+=("$pkg"); done
+[ ${#missing[@]} -eq 0 ] && exit 0
+
+sudo=""; [ "$(id -u)" -eq 0 ] || sudo=sudo
+apt_install() {
+  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends \
+    -o DPkg::Lock::Timeout=600 "$@"
+}
+echo "Installing for $arch: ${missing[*]}"
+dpkg --print-foreign-architectures | grep -qx "$arch" || $sudo dpkg --add-architecture "$arch"
+$sudo apt-get update -qq -o DPkg::Lock::Timeout=600
+apt_install "${host_packages[@]}"
+if apt-get install -s -qq "${target_packages[@]}" >/dev/null 2>&1; then
+  apt_install "${target_packages[@]}"
+  exit 0
+fi
+[ "$window" = window ] && { echo "cannot install ${target_packages[*]} beside the host's packages" >&2; exit 1; }
+
+# The libraries and what they need at run time, unpacked where the toolchain file looks for them.
+echo "Unpacking ${target_libs[*]} for $arch into $sysroot"
+rm -rf "$sysroot" "$sysroot.debs"
+mkdir -p "$sysroot.debs"
+(cd "$sysroot.debs" && apt-get download -qq -o APT::Sandbox::User=root "${target_packages[@]}" libmpfr6:"$arch" libgmp10:"$arch" libgmpxx4ldbl:"$arch")
+for deb in "$sysroot.debs"/*.deb; do dpkg-deb -x "$deb" "$sysroot"; done
+rm -rf "$sysroot.debs"
