@@ -1,5 +1,6 @@
 // deskcalc: the calculator's window and its event loop.
 #include <QApplication>
+#include <optional>
 #include <string>
 
 #include "app/error_box.h"
@@ -18,7 +19,9 @@ int main(int argc, char* argv[]) {
   char* programName = argc > 0 && argv[0] != nullptr ? argv[0] : const_cast<char*>(deskcalc::kProgramName);
   int qtArgc = 1;
   char* qtArgv[] = {programName, nullptr};
+  std::optional<deskcalc::DisplayConnectionGuard> connecting(std::in_place);
   QApplication app(qtArgc, qtArgv);
+  connecting.reset();
   // No application display name: Qt would append it to "Form1" in the title the window manager sees.
   QGuiApplication::setDesktopFileName(deskcalc::kAppId);
   QApplication::setWindowIcon(deskcalc::WindowIcon());

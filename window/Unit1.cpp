@@ -6,6 +6,7 @@
 #include <QMoveEvent>
 #include <QPalette>
 #include <QPlainTextDocumentLayout>
+#include <QScrollBar>
 #include <QShowEvent>
 #include <QStyleOptionButton>
 #include <QStylePainter>
@@ -25,8 +26,12 @@ constexpr int kKeyHeight = 33;
 constexpr QRect kMemo1Geometry{8, 8, 265, 25};
 constexpr QPoint kLabel1Position{56, 256};
 
-// Every font asks for this family; fontconfig falls back to a plain sans-serif where it is missing.
+// Every font asks for the designed family first. Where it is missing, the fallback is a sans serif
+// with the same widths as the designed one's metric-compatible successor: with a wider sans serif
+// "Backspace" at 13 px (69.6 px in DejaVu Sans) would not fit its key's 63-pixel content area, in
+// Liberation Sans it takes 63.0 px of ink. The system's sans serif comes last.
 const char* const kFontFamily = "MS Sans Serif";
+const char* const kFallbackFontFamily = "Liberation Sans";
 constexpr int kFormFontPixels = 11;
 
 enum class FontColour { Red, Blue, Purple, Form };
@@ -46,7 +51,8 @@ QColor ColourOf(FontColour colour, const QPalette& form) {
 }
 
 QFont FontOfPixels(int pixels) {
-  QFont font(kFontFamily);
+  QFont font;
+  font.setFamilies({QString::fromLatin1(kFontFamily), QString::fromLatin1(kFallbackFontFamily)});
   font.setStyleHint(QFont::SansSerif);
   font.setPixelSize(pixels);
   return font;
@@ -262,6 +268,9 @@ void TForm1::writeDisplayLine(std::string_view text) {
   cursor.setPosition(line.start);
   cursor.setPosition(line.start + line.length, QTextCursor::KeepAnchor);
   cursor.insertText(FromUtf8(text));
+  // The box may have been scrolled to a further line the user was typing on: the line just
+  // written is the one to see.
+  Memo1->verticalScrollBar()->setValue(0);
 }
 
 void TForm1::writeTraceText(std::string_view text) {

@@ -338,6 +338,18 @@ class Unit1Test : public QObject {
     QVERIFY(errors.empty());
   }
 
+  void aWrittenDisplayLineIsScrolledIntoView() {
+    QPlainTextEdit* memo = form->Memo1;
+    memo->setPlainText("79\n8");
+    memo->moveCursor(QTextCursor::End);
+    memo->ensureCursorVisible();
+    const auto shownBlock = [memo] { return memo->cursorForPosition(QPoint(4, 4)).blockNumber(); };
+    QCOMPARE(shownBlock(), 1);  // the box is one line high and follows the cursor to line 2
+    click("+ 2 =");
+    QCOMPARE(memo->toPlainText(), QString("81\n8"));
+    QCOMPARE(shownBlock(), 0);
+  }
+
   void displayLineIsTheFirstWrappedLine() {
     // "12 " fits the box; the long word after it wraps onto the lines below.
     const QString longWord(200, '9');
