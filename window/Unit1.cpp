@@ -229,8 +229,9 @@ void TForm1::createLabel1() {
   // Outside text never turns into markup: what the trace holds is what it shows.
   Label1->setTextFormat(Qt::PlainText);
   Label1->move(kLabel1Position);
-  Label1->setAccessibleName("Trace");
-  Label1->setAccessibleDescription("The last evaluation: operator code, result, second operand, result");
+  // No accessible name of its own: a screen reader then reads the trace itself, and hears it
+  // again whenever it changes.
+  Label1->setAccessibleDescription("Trace of the last evaluation: operator code, result, second operand, result");
   writeTraceText("Label1");
 }
 
