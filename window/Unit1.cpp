@@ -3,6 +3,7 @@
 #include <QAbstractTextDocumentLayout>
 #include <QColor>
 #include <QFont>
+#include <QMimeData>
 #include <QMoveEvent>
 #include <QPalette>
 #include <QPlainTextDocumentLayout>
@@ -11,6 +12,7 @@
 #include <QStyleOptionButton>
 #include <QStylePainter>
 #include <QTextBlock>
+#include <QTextBoundaryFinder>
 #include <QTextCursor>
 #include <QTextLayout>
 #include <QTextOption>
@@ -79,6 +81,63 @@ LineRange FirstShownLine(const QPlainTextEdit& memo) {
   if (lines == nullptr || lines->lineCount() == 0) return {first.position(), paragraphLength};
   return {first.position(), std::min(lines->lineAt(0).textLength(), paragraphLength)};
 }
+
+// The longest stretch of the text without a line-break opportunity, in UTF-16 code units.
+int LongestUnbreakableRun(const QString& text) {
+  QTextBoundaryFinder breaks(QTextBoundaryFinder::Line, text);
+  int longest = 0;
+  int previous = 0;
+  while (breaks.toNextBoundary() >= 0) {
+    longest = std::max(longest, static_cast<int>(breaks.position()) - previous);
+    previous = static_cast<int>(breaks.position());
+  }
+  return longest;
+}
+
+QString RefusedPasteMessage(qsizetype pasted) {
+  return QStringLiteral("The clipboard holds %1 characters: the display takes at most %2 in all, so nothing was pasted.")
+      .arg(pasted)
+      .arg(kMaxDisplayChars);
+}
+
+// Memo1: a plain text box that refuses a paste beyond kMaxDisplayChars and chooses its wrap mode
+// by kMaxWordWrapRun. The mode is chosen again after every change; before a paste long enough to
+// hold a long run, it wraps anywhere already, so that the paste itself is laid out cheaply.
+class DisplayBox final : public QPlainTextEdit {
+ public:
+  DisplayBox(QWidget* parent, std::function<void(const std::string&)> refuse)
+      : QPlainTextEdit(parent), refuse_(std::move(refuse)) {
+    connect(document(), &QTextDocument::contentsChanged, this, [this] { chooseWrapMode(); });
+  }
+
+ protected:
+  void insertFromMimeData(const QMimeData* source) override {
+    if (source == nullptr || !source->hasText()) return QPlainTextEdit::insertFromMimeData(source);
+    const QString text = source->text();
+    const qsizetype kept = document()->characterCount() - 1 - textCursor().selectedText().size();
+    if (kept + text.size() > kMaxDisplayChars) {
+      refuse_(RefusedPasteMessage(text.size()).toStdString());
+      return;
+    }
+    if (text.size() > kMaxWordWrapRun) setWrapMode(QTextOption::WrapAnywhere);
+    QPlainTextEdit::insertFromMimeData(source);
+  }
+
+ private:
+  void chooseWrapMode() {
+    const bool longRun = LongestUnbreakableRun(document()->toPlainText()) > kMaxWordWrapRun;
+    setWrapMode(longRun ? QTextOption::WrapAnywhere : QTextOption::WrapAtWordBoundaryOrAnywhere);
+  }
+
+  void setWrapMode(QTextOption::WrapMode mode) {
+    QTextOption option = document()->defaultTextOption();
+    if (option.wrapMode() == mode) return;
+    option.setWrapMode(mode);
+    document()->setDefaultTextOption(option);
+  }
+
+  std::function<void(const std::string&)> refuse_;
+};
 
 enum class Binding { Digit, Operator, Own };
 
@@ -236,7 +295,7 @@ void TForm1::createLabel1() {
 }
 
 void TForm1::createMemo1() {
-  Memo1 = new QPlainTextEdit(this);
+  Memo1 = new DisplayBox(this, [this](const std::string& message) { reportError_(message); });
   Memo1->setObjectName("Memo1");
   Memo1->setGeometry(kMemo1Geometry);
   Memo1->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
