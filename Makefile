@@ -82,7 +82,7 @@ clean-sanitizers:
 # Benchmarks: never part of make test. The build and each run hold the shared CPU lock (taken by
 # bench/cpu-lock.sh, which also runs under a caller that holds it already).
 BENCH_LOCK ?= bench/cpu-lock.sh
-.PHONY: bench bench-startup bench-latency
+.PHONY: bench bench-startup bench-latency bench-paste
 
 bench:
 	$(BENCH_LOCK) $(MAKE) --no-print-directory build
@@ -97,6 +97,13 @@ CLICKS ?= 200
 bench-latency:
 	$(BENCH_LOCK) $(MAKE) --no-print-directory build
 	$(BENCH_LOCK) bench/startup/x-session.sh $(BUILD_DIR)/bench/click-latency --clicks $(CLICKS) $(BUILD_DIR)/deskcalc
+
+PASTE_SIZES ?= 100000 1000000 1048576 10000000
+bench-paste:
+	$(BENCH_LOCK) $(MAKE) --no-print-directory build
+	@for chars in $(PASTE_SIZES); do \
+	  $(BENCH_LOCK) env QT_QPA_PLATFORM=offscreen $(BUILD_DIR)/bench/bench-paste $$chars || exit 1; \
+	done
 
 # ---- Other architectures: Debian's cross toolchains, the programs run under qemu-user ----
 # make cross ARCH=arm64 builds the core, calc-replay and their tests in build-arm64 (WINDOW=1: the

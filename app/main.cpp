@@ -1,5 +1,7 @@
 // deskcalc: the calculator's window and its event loop.
 #include <QApplication>
+#include <optional>
+#include <string>
 
 #include "app/error_box.h"
 #include "app/font_warmup.h"
@@ -17,7 +19,9 @@ int main(int argc, char* argv[]) {
   char* programName = argc > 0 && argv[0] != nullptr ? argv[0] : const_cast<char*>(deskcalc::kProgramName);
   int qtArgc = 1;
   char* qtArgv[] = {programName, nullptr};
+  std::optional<deskcalc::DisplayConnectionGuard> connecting(std::in_place);
   QApplication app(qtArgc, qtArgv);
+  connecting.reset();
   // No application display name: Qt would append it to "Form1" in the title the window manager sees.
   QGuiApplication::setDesktopFileName(deskcalc::kAppId);
   QApplication::setWindowIcon(deskcalc::WindowIcon());
@@ -25,7 +29,7 @@ int main(int argc, char* argv[]) {
 
   fonts.wait();  // the window lays out its first texts as it is built
   deskcalc::TForm1 form(
-      [&form, &title](const calc::CalcError& error) { deskcalc::ShowErrorBox(title, error, &form); });
+      [&form, &title](const std::string& boxText) { deskcalc::ShowErrorBox(title, boxText, &form); });
   deskcalc::KeepSeparatorWithLocale(form);
   form.show();
   return QApplication::exec();

@@ -5,6 +5,9 @@
 #include <QIcon>
 #include <QLocale>
 #include <QString>
+#include <QtGlobal>
+#include <string>
+#include <vector>
 
 namespace deskcalc {
 
@@ -40,5 +43,26 @@ char32_t SeparatorOf(const QLocale& locale);
 // Gives the window the separator of QLocale::system() now, and that of the window's locale again
 // at every QEvent::LocaleChange it receives (Qt sends one when the settings change).
 void KeepSeparatorWithLocale(TForm1& form);
+
+// The one line the program prints when it finds no display, naming what it tried:
+//   DISPLAY unset, WAYLAND_DISPLAY unset
+//     -> "deskcalc: no display to show the window on (DISPLAY is not set, WAYLAND_DISPLAY is not set)"
+//   DISPLAY=":7" -> "deskcalc: no display to show the window on (DISPLAY=:7, WAYLAND_DISPLAY is not set)"
+std::string NoDisplayMessage(const char* display, const char* waylandDisplay);
+
+// Held while the application object connects to the display. Where the toolkit finds no display
+// it would abort (status 134) after a paragraph of advice; instead the program prints
+// NoDisplayMessage and ends with status 1. What the toolkit says meanwhile is held back and passed
+// on once the connection stands, so that a failed start says that one line only.
+class DisplayConnectionGuard {
+ public:
+  DisplayConnectionGuard();
+  ~DisplayConnectionGuard();
+  DisplayConnectionGuard(const DisplayConnectionGuard&) = delete;
+  DisplayConnectionGuard& operator=(const DisplayConnectionGuard&) = delete;
+
+ private:
+  QtMessageHandler previous_;
+};
 
 }  // namespace deskcalc

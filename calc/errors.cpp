@@ -1,9 +1,22 @@
 #include "calc/errors.h"
 
+#include "calc/utf8.h"
+
 namespace calc {
 namespace {
 
 constexpr std::string_view kConvertOpen = "'", kConvertClose = "' is not a valid floating point value";
+
+constexpr std::size_t kHeadChars = kMaxQuotedChars / 2;
+constexpr std::size_t kTailChars = kMaxQuotedChars - kHeadChars - 1;  // one character is the "…"
+constexpr std::string_view kEllipsis = "\u2026";
+
+// Bytes taken by the first `count` characters of the text.
+std::size_t BytesOfFirstChars(std::string_view text, std::size_t count) {
+  std::size_t pos = 0;
+  for (; count > 0 && pos < text.size(); --count) pos += utf8::CharLength(text, pos);
+  return pos;
+}
 
 }  // namespace
 
@@ -26,6 +39,17 @@ std::string ShownMessage(std::string_view message) {
   std::string shown(message);
   if (!shown.empty() && static_cast<unsigned char>(shown.back()) > '.') shown += '.';
   return shown;
+}
+
+std::string BoxText(const CalcError& error) {
+  const std::string_view quoted = error.quotedText();
+  const std::size_t chars = utf8::CharCount(quoted);
+  if (error.kind() != ErrorKind::kConvert || chars <= kMaxQuotedChars) return ShownMessage(error.message());
+  const std::size_t headEnd = BytesOfFirstChars(quoted, kHeadChars);
+  const std::size_t tailStart = BytesOfFirstChars(quoted, chars - kTailChars);
+  std::string fitted(quoted.substr(0, headEnd));
+  fitted.append(kEllipsis).append(quoted.substr(tailStart));
+  return ShownMessage(ConvertMessage(fitted));
 }
 
 }  // namespace calc

@@ -64,4 +64,14 @@ std::string ConvertMessage(std::string_view text);
 // does not). Every message of this program therefore ends with a full stop when shown.
 std::string ShownMessage(std::string_view message);
 
+// The longest quoted text an error box shows whole, in characters (code points).
+inline constexpr std::size_t kMaxQuotedChars = 100;
+
+// The text an error box shows for an error: its message as shown (ShownMessage), except that a
+// quoted display text longer than kMaxQuotedChars keeps its first and last characters around a
+// "…" (kMaxQuotedChars characters in all), so that the box fits on the screen.
+//   EConvertError(101 digits "1234…")
+//     -> "'" + first 50 digits + "…" + last 49 digits + "' is not a valid floating point value."
+std::string BoxText(const CalcError& error);
+
 }  // namespace calc

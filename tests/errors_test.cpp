@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <string_view>
+
 namespace calc {
 namespace {
 
@@ -25,6 +28,44 @@ TEST(Errors, CarryTheirMessagesWholeEvenWithNulBytes) {
   EXPECT_EQ(EConvertError(text).message(), "'" + text + "' is not a valid floating point value");
   EXPECT_EQ(EOverflow().message(), "Floating point overflow");
   EXPECT_EQ(EZeroDivide().message(), "Floating point division by zero");
+}
+
+std::string Repeat(int count, std::string_view piece) {
+  std::string out;
+  for (int i = 0; i < count; ++i) out += piece;
+  return out;
+}
+
+std::string BoxOf(const std::string& quoted) { return "'" + quoted + "' is not a valid floating point value."; }
+
+TEST(BoxText, ShortensALongQuotedTextOnly) {
+  const std::string e = "\u00e9", cut = "\u2026";
+  struct Case {
+    const char* name;
+    std::string quoted, shown;
+  } cases[] = {
+      // clang-format off
+      {"empty quote", "", BoxOf("")},
+      {"100 characters, whole", Repeat(100, "7"), BoxOf(Repeat(100, "7"))},
+      {"101 characters, cut", Repeat(60, "a") + Repeat(41, "b"), BoxOf(Repeat(50, "a") + cut + Repeat(8, "a") + Repeat(41, "b"))},
+      {"counted in code points", Repeat(101, e), BoxOf(Repeat(50, e) + cut + Repeat(49, e))},
+      {"100 code points of two bytes, whole", Repeat(100, e), BoxOf(Repeat(100, e))},
+      {"apostrophes inside", "'" + Repeat(110, "1") + "'", BoxOf("'" + Repeat(49, "1") + cut + Repeat(48, "1") + "'")},
+      {"ten megabytes", Repeat(10'000'000, "5"), BoxOf(Repeat(50, "5") + cut + Repeat(49, "5"))},
+      // clang-format on
+  };
+  for (const Case& c : cases) EXPECT_EQ(BoxText(EConvertError(c.quoted)), c.shown) << c.name;
+  EXPECT_EQ(BoxText(EOverflow()), "Floating point overflow.");
+  EXPECT_EQ(BoxText(EZeroDivide()), "Floating point division by zero.");
+}
+
+TEST(Errors, KeepTheTextTheyQuoteAndTheirKind) {
+  const std::string text("1\0x", 3);
+  EXPECT_EQ(EConvertError(text).quotedText(), text);
+  EXPECT_EQ(EConvertError(text).kind(), ErrorKind::kConvert);
+  EXPECT_EQ(EOverflow().quotedText(), "");
+  EXPECT_EQ(EOverflow().kind(), ErrorKind::kOverflow);
+  EXPECT_EQ(EZeroDivide().kind(), ErrorKind::kZeroDivide);
 }
 
 }  // namespace

@@ -3,13 +3,16 @@
 #include <QAbstractTextDocumentLayout>
 #include <QColor>
 #include <QFont>
+#include <QMimeData>
 #include <QMoveEvent>
 #include <QPalette>
 #include <QPlainTextDocumentLayout>
+#include <QScrollBar>
 #include <QShowEvent>
 #include <QStyleOptionButton>
 #include <QStylePainter>
 #include <QTextBlock>
+#include <QTextBoundaryFinder>
 #include <QTextCursor>
 #include <QTextLayout>
 #include <QTextOption>
@@ -43,7 +46,8 @@ QString FromUtf8(std::string_view text) {
 }
 
 QFont FontOfPixels(int pixels) {
-  QFont font(FromUtf8(design::kFontFamily));
+  QFont font;
+  font.setFamilies({FromUtf8(design::kFontFamily), FromUtf8(design::kFallbackFontFamily)});
   font.setStyleHint(QFont::SansSerif);
   font.setPixelSize(pixels);
   return font;
@@ -66,6 +70,63 @@ LineRange FirstShownLine(const QPlainTextEdit& memo) {
   if (lines == nullptr || lines->lineCount() == 0) return {first.position(), paragraphLength};
   return {first.position(), std::min(lines->lineAt(0).textLength(), paragraphLength)};
 }
+
+// The longest stretch of the text without a line-break opportunity, in UTF-16 code units.
+int LongestUnbreakableRun(const QString& text) {
+  QTextBoundaryFinder breaks(QTextBoundaryFinder::Line, text);
+  int longest = 0;
+  int previous = 0;
+  while (breaks.toNextBoundary() >= 0) {
+    longest = std::max(longest, static_cast<int>(breaks.position()) - previous);
+    previous = static_cast<int>(breaks.position());
+  }
+  return longest;
+}
+
+QString RefusedPasteMessage(qsizetype pasted) {
+  return QStringLiteral("The clipboard holds %1 characters: the display takes at most %2 in all, so nothing was pasted.")
+      .arg(pasted)
+      .arg(kMaxDisplayChars);
+}
+
+// Memo1: a plain text box that refuses a paste beyond kMaxDisplayChars and chooses its wrap mode
+// by kMaxWordWrapRun. The mode is chosen again after every change; before a paste long enough to
+// hold a long run, it wraps anywhere already, so that the paste itself is laid out cheaply.
+class DisplayBox final : public QPlainTextEdit {
+ public:
+  DisplayBox(QWidget* parent, std::function<void(const std::string&)> refuse)
+      : QPlainTextEdit(parent), refuse_(std::move(refuse)) {
+    connect(document(), &QTextDocument::contentsChanged, this, [this] { chooseWrapMode(); });
+  }
+
+ protected:
+  void insertFromMimeData(const QMimeData* source) override {
+    if (source == nullptr || !source->hasText()) return QPlainTextEdit::insertFromMimeData(source);
+    const QString text = source->text();
+    const qsizetype kept = document()->characterCount() - 1 - textCursor().selectedText().size();
+    if (kept + text.size() > kMaxDisplayChars) {
+      refuse_(RefusedPasteMessage(text.size()).toStdString());
+      return;
+    }
+    if (text.size() > kMaxWordWrapRun) setWrapMode(QTextOption::WrapAnywhere);
+    QPlainTextEdit::insertFromMimeData(source);
+  }
+
+ private:
+  void chooseWrapMode() {
+    const bool longRun = LongestUnbreakableRun(document()->toPlainText()) > kMaxWordWrapRun;
+    setWrapMode(longRun ? QTextOption::WrapAnywhere : QTextOption::WrapAtWordBoundaryOrAnywhere);
+  }
+
+  void setWrapMode(QTextOption::WrapMode mode) {
+    QTextOption option = document()->defaultTextOption();
+    if (option.wrapMode() == mode) return;
+    option.setWrapMode(mode);
+    document()->setDefaultTextOption(option);
+  }
+
+  std::function<void(const std::string&)> refuse_;
+};
 
 // A key draws its face with the window's palette and only its caption with its own colour. The
 // style keeps one drawn face per palette and size, so 25 keys with 25 palettes of their own would
@@ -136,13 +197,14 @@ void TForm1::createLabel1() {
   // Outside text never turns into markup: what the trace holds is what it shows.
   Label1->setTextFormat(Qt::PlainText);
   Label1->move(design::kLabel1Position.x, design::kLabel1Position.y);
-  Label1->setAccessibleName("Trace");
-  Label1->setAccessibleDescription("The last evaluation: operator code, result, second operand, result");
+  // No accessible name of its own: a screen reader then reads the trace itself, and hears it
+  // again whenever it changes.
+  Label1->setAccessibleDescription("Trace of the last evaluation: operator code, result, second operand, result");
   writeTraceText(calc::kInitialTrace);
 }
 
 void TForm1::createMemo1() {
-  Memo1 = new QPlainTextEdit(this);
+  Memo1 = new DisplayBox(this, [this](const std::string& message) { reportError_(message); });
   Memo1->setObjectName("Memo1");
   Memo1->setGeometry(design::kMemo1.left, design::kMemo1.top, design::kMemo1.width, design::kMemo1.height);
   Memo1->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
@@ -175,6 +237,9 @@ void TForm1::writeDisplayLine(std::string_view text) {
   cursor.setPosition(line.start);
   cursor.setPosition(line.start + line.length, QTextCursor::KeepAnchor);
   cursor.insertText(FromUtf8(text));
+  // The box may have been scrolled to a further line the user was typing on: the line just
+  // written is the one to see.
+  Memo1->verticalScrollBar()->setValue(0);
 }
 
 void TForm1::writeTraceText(std::string_view text) {
@@ -186,7 +251,7 @@ void TForm1::press(const calc::Key& key) {
   try {
     calc::Press(calculator_, key);
   } catch (const calc::CalcError& e) {
-    reportError_(e);
+    reportError_(calc::BoxText(e));
   }
 }
 

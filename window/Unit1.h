@@ -26,8 +26,19 @@
 
 namespace deskcalc {
 
-// Shows an error to the user (a modal box in the program, a recorder in tests).
-using ErrorReporter = std::function<void(const calc::CalcError& error)>;
+// Shows the text of an error box to the user (a modal box in the program, a recorder in tests):
+// an error a key raised (calc::BoxText) or a paste the display box refused.
+using ErrorReporter = std::function<void(const std::string& boxText)>;
+
+// The most characters the display box holds: a paste that would make it longer is refused with
+// a message, and the box keeps what it had.
+inline constexpr int kMaxDisplayChars = 1 << 20;
+
+// Laying out a paragraph that wraps at word boundaries takes time that grows with the square of
+// its longest run without a break opportunity. While the box holds a run longer than this, it
+// wraps its lines anywhere instead, which lays out in time proportional to the text; for a run of
+// digits that gives the same lines.
+inline constexpr int kMaxWordWrapRun = 1000;
 
 class TForm1 final : public QWidget, public calc::DisplayPort {
   Q_OBJECT

@@ -31,8 +31,13 @@ inline constexpr Rect kMemo1{8, 8, 265, 25};
 inline constexpr Point kLabel1Position{56, 256};
 inline constexpr int kKeyHeight = 33;
 
-// Every font asks for this family at a pixel size; the form's own font is the smallest.
+// Every font asks for the designed family first, at a pixel size; the form's own font is the
+// smallest. Where that family is missing, the fallback is a sans serif with the widths of the
+// designed one's metric-compatible successor: in a wider sans serif "Backspace" at 13 px (69.6 px
+// in DejaVu Sans) would not fit its key's 63-pixel content area, in Liberation Sans its ink takes
+// 63.0 px. The system's sans serif comes last.
 inline constexpr std::string_view kFontFamily = "MS Sans Serif";
+inline constexpr std::string_view kFallbackFontFamily = "Liberation Sans";
 inline constexpr int kFormFontPixels = 11;
 
 // The caption colours; Form is the window's own text colour.

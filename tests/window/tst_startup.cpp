@@ -16,15 +16,6 @@
 
 namespace {
 
-const std::string kSuffix = "' is not a valid floating point value.";
-
-std::string BoxOf(const std::string& quoted) { return "'" + quoted + kSuffix; }
-
-std::string Repeat(int count, const std::string& piece) {
-  std::string out;
-  for (int i = 0; i < count; ++i) out += piece;
-  return out;
-}
 
 struct SeenBox {
   QString title;
@@ -108,7 +99,7 @@ class StartupTest : public QObject {
   }
 
   void separatorFollowsLocaleChanges() {
-    deskcalc::TForm1 form([](const calc::CalcError&) {});
+    deskcalc::TForm1 form([](const std::string&) {});
     deskcalc::KeepSeparatorWithLocale(form);
     QCOMPARE(uint{form.decimalSeparator()}, uint{'.'});  // the test runs in C.UTF-8
 
@@ -129,35 +120,6 @@ class StartupTest : public QObject {
     form.Memo1->setPlainText("2");
     form.button("btneql")->click();
     QCOMPARE(form.Memo1->toPlainText(), QString("3,5"));
-  }
-
-  void boxTextOfAConversionError_data() {
-    QTest::addColumn<std::string>("quoted");
-    QTest::addColumn<std::string>("shown");
-    const auto row = [](const char* name, const std::string& quoted, const std::string& shown) {
-      QTest::newRow(name) << quoted << shown;
-    };
-    const std::string e = "\u00e9", cut = "\u2026";
-    // clang-format off
-    row("empty quote", "", BoxOf(""));
-    row("100 characters, whole", Repeat(100, "7"), BoxOf(Repeat(100, "7")));
-    row("101 characters, cut", Repeat(60, "a") + Repeat(41, "b"), BoxOf(Repeat(50, "a") + cut + Repeat(8, "a") + Repeat(41, "b")));
-    row("counted in code points", Repeat(101, e), BoxOf(Repeat(50, e) + cut + Repeat(49, e)));
-    row("100 code points of two bytes, whole", Repeat(100, e), BoxOf(Repeat(100, e)));
-    row("apostrophes inside", "'" + Repeat(110, "1") + "'", BoxOf("'" + Repeat(49, "1") + cut + Repeat(48, "1") + "'"));
-    row("ten megabytes", Repeat(10'000'000, "5"), BoxOf(Repeat(50, "5") + cut + Repeat(49, "5")));
-    // clang-format on
-  }
-
-  void boxTextOfAConversionError() {
-    QFETCH(std::string, quoted);
-    QFETCH(std::string, shown);
-    QCOMPARE(deskcalc::BoxText(calc::EConvertError(quoted)), shown);
-  }
-
-  void boxTextOfTheOtherErrorsIsTheirMessage() {
-    QCOMPARE(deskcalc::BoxText(calc::EOverflow()), std::string("Floating point overflow."));
-    QCOMPARE(deskcalc::BoxText(calc::EZeroDivide()), std::string("Floating point division by zero."));
   }
 
   void errorBoxShowsPlainText() {
@@ -183,7 +145,7 @@ class StartupTest : public QObject {
   void keyErrorOpensAModalBoxAndTheWindowWorksOn() {
     std::unique_ptr<deskcalc::TForm1> form;
     form = std::make_unique<deskcalc::TForm1>(
-        [&form](const calc::CalcError& error) { deskcalc::ShowErrorBox("deskcalc", error, form.get()); });
+        [&form](const std::string& shown) { deskcalc::ShowErrorBox("deskcalc", shown, form.get()); });
     form->show();
     QVERIFY(QTest::qWaitForWindowExposed(form.get()));
 

@@ -1,5 +1,8 @@
 // The window: its controls as designed, its keys driving the calculator, and the display box's
 // first line as the only text the keys read and write.
+#include <QAccessible>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -19,6 +22,12 @@ namespace {
 constexpr int kFormFontPixels = 11;  // the form font; "MS Sans Serif" at -11
 const QString kFontFamily = QStringLiteral("MS Sans Serif");
 const QColor kRed(0xFF, 0x00, 0x00), kBlue(0x00, 0x00, 0xFF), kPurple(0x80, 0x00, 0x80);
+
+// What a screen reader is told about the control.
+QString AccessibleText(QWidget* control, QAccessible::Text which) {
+  QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(control);
+  return accessible != nullptr ? accessible->text(which) : QString();
+}
 
 }  // namespace
 
@@ -48,7 +57,7 @@ class Unit1Test : public QObject {
   void init() {
     errors.clear();
     form = std::make_unique<deskcalc::TForm1>(
-        [this](const calc::CalcError& error) { errors.push_back(calc::ShownMessage(error.message())); });
+        [this](const std::string& shown) { errors.push_back(shown); });
     form->show();
     QVERIFY(QTest::qWaitForWindowExposed(form.get()));
     form->activateWindow();
@@ -115,8 +124,8 @@ class Unit1Test : public QObject {
     QCOMPARE(control->font().family(), kFontFamily);
     QCOMPARE(control->font().pixelSize(), pixels);
     QCOMPARE(control->property("Tag").toInt(), tag);
-    QVERIFY(!control->accessibleName().isEmpty());
-    QVERIFY(!control->accessibleDescription().isEmpty());
+    QVERIFY(!AccessibleText(control, QAccessible::Name).isEmpty());
+    QVERIFY(!AccessibleText(control, QAccessible::Description).isEmpty());
 
     const QColor expectedColour = colour.isValid() ? colour : form->palette().color(QPalette::WindowText);
     if (auto* button = qobject_cast<QPushButton*>(control)) {
@@ -281,6 +290,7 @@ class Unit1Test : public QObject {
     QCOMPARE(form->Label1->pos(), QPoint(56, 256));
     QCOMPARE(form->Label1->size(), form->Label1->sizeHint());
     QCOMPARE(form->Label1->textFormat(), Qt::PlainText);
+    QCOMPARE(AccessibleText(form->Label1, QAccessible::Name), form->Label1->text());
   }
 
   void keyClicksOnReleaseOfTheLeftButton() {
@@ -314,6 +324,18 @@ class Unit1Test : public QObject {
     QVERIFY(errors.empty());
   }
 
+  void aWrittenDisplayLineIsScrolledIntoView() {
+    QPlainTextEdit* memo = form->Memo1;
+    memo->setPlainText("79\n8");
+    memo->moveCursor(QTextCursor::End);
+    memo->ensureCursorVisible();
+    const auto shownBlock = [memo] { return memo->cursorForPosition(QPoint(4, 4)).blockNumber(); };
+    QCOMPARE(shownBlock(), 1);  // the box is one line high and follows the cursor to line 2
+    click("+ 2 =");
+    QCOMPARE(memo->toPlainText(), QString("81\n8"));
+    QCOMPARE(shownBlock(), 0);
+  }
+
   void displayLineIsTheFirstWrappedLine() {
     // "12 " fits the box; the long word after it wraps onto the lines below.
     const QString longWord(200, '9');
@@ -323,6 +345,43 @@ class Unit1Test : public QObject {
     QCOMPARE(form->state().Operand1, 12.0);
     click("C");
     QCOMPARE(form->Memo1->toPlainText(), "0" + longWord);
+  }
+
+  // Ctrl+V into the display box with this text in the clipboard.
+  void paste(const QString& text) {
+    QGuiApplication::clipboard()->setText(text);
+    QTest::keyClick(form->Memo1, Qt::Key_V, Qt::ControlModifier);
+  }
+
+  void firstLineAfterALargePasteIsTheWrappedOne() {
+    // The same digits, short enough to wrap at word boundaries and a megabyte long.
+    const QString digits = QString::number(1234567890).repeated(1000 * 100);
+    QTest::keyClick(form->Memo1, Qt::Key_A, Qt::ControlModifier);
+    paste(digits.left(deskcalc::kMaxWordWrapRun));
+    const std::string wrappedAtWords = form->readDisplayLine();
+    QVERIFY(wrappedAtWords.size() > 10 && wrappedAtWords.size() < 100);
+
+    QTest::keyClick(form->Memo1, Qt::Key_A, Qt::ControlModifier);
+    paste(digits);
+    QCOMPARE(form->Memo1->document()->characterCount() - 1, digits.size());
+    QCOMPARE(form->readDisplayLine(), wrappedAtWords);
+    click("C");
+    QCOMPARE(form->Memo1->toPlainText(), "0" + digits.mid(static_cast<qsizetype>(wrappedAtWords.size())));
+    QVERIFY(errors.empty());
+  }
+
+  void aPasteBeyondTheLimitIsRefused() {
+    QTest::keyClick(form->Memo1, Qt::Key_A, Qt::ControlModifier);
+    paste(QString(deskcalc::kMaxDisplayChars, '7'));  // exactly fills the box
+    QCOMPARE(form->Memo1->document()->characterCount() - 1, deskcalc::kMaxDisplayChars);
+    QVERIFY(errors.empty());
+
+    form->Memo1->setPlainText("12\n3");
+    paste(QString(deskcalc::kMaxDisplayChars - 3, '7'));  // one character too many
+    QCOMPARE(errors.size(), std::size_t{1});
+    QVERIFY2(errors.front().find("nothing was pasted.") != std::string::npos, errors.front().c_str());
+    QCOMPARE(form->Memo1->toPlainText(), QString("12\n3"));
+    QCOMPARE(QGuiApplication::clipboard()->text().size(), deskcalc::kMaxDisplayChars - 3);
   }
 
   void emptyBoxAndNonAsciiText() {

@@ -1,0 +1,80 @@
+// From Ctrl+V of a long text into the display box to the next key handled and painted, with the
+// peak resident memory that the paste adds. One size per run, so that the peak is this paste's:
+//   bench-paste CHARS [ROUNDS]
+// The window is the program's own TForm1 on the platform Qt is given (make bench-paste: offscreen);
+// the clipboard is the process's own, so the transfer from another program is not counted.
+#include <QApplication>
+#include <QClipboard>
+#include <QElapsedTimer>
+#include <QKeyEvent>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <algorithm>
+#include <cstdio>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "window/Unit1.h"
+
+namespace {
+
+// Peak resident set size of this process so far, in bytes (VmHWM).
+long PeakResidentBytes() {
+  std::ifstream status("/proc/self/status");
+  std::string field;
+  long kib = 0;
+  while (status >> field) {
+    if (field == "VmHWM:") status >> kib;
+  }
+  return kib * 1024;
+}
+
+void Type(QWidget* target, Qt::Key key, Qt::KeyboardModifiers modifiers) {
+  QKeyEvent press(QEvent::KeyPress, key, modifiers);
+  QKeyEvent release(QEvent::KeyRelease, key, modifiers);
+  QApplication::sendEvent(target, &press);
+  QApplication::sendEvent(target, &release);
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+  QApplication app(argc, argv);
+  const qsizetype chars = argc > 1 ? std::stoll(argv[1]) : 1'000'000;
+  const int rounds = argc > 2 ? std::stoi(argv[2]) : 5;
+
+  int refused = 0;
+  deskcalc::TForm1 form([&refused](const std::string&) { ++refused; });
+  form.show();
+  QApplication::processEvents();
+  const QString digits = QString::number(1234567890).repeated(chars / 10 + 1).left(chars);
+  QApplication::clipboard()->setText(digits);
+  QApplication::processEvents();
+  const long before = PeakResidentBytes();
+
+  std::vector<double> millis;
+  for (int round = 0; round < rounds; ++round) {
+    Type(form.Memo1, Qt::Key_A, Qt::ControlModifier);
+    Type(form.Memo1, Qt::Key_Delete, Qt::NoModifier);
+    form.Memo1->insertPlainText("0");
+    QApplication::processEvents();
+
+    QElapsedTimer clock;
+    clock.start();
+    Type(form.Memo1, Qt::Key_A, Qt::ControlModifier);
+    Type(form.Memo1, Qt::Key_V, Qt::ControlModifier);
+    QApplication::processEvents();
+    form.button("btnpl")->click();  // the next key: reads the first line
+    QApplication::processEvents();
+    millis.push_back(static_cast<double>(clock.nsecsElapsed()) / 1e6);
+  }
+  const long added = PeakResidentBytes() - before;
+  std::sort(millis.begin(), millis.end());
+  std::printf("paste %10lld chars: next key handled after %8.1f ms (median of %d, min %.1f, max %.1f); "
+              "peak RSS +%.1f MiB = %.1f bytes/char; %s\n",
+              static_cast<long long>(chars), millis[millis.size() / 2], rounds, millis.front(), millis.back(),
+              static_cast<double>(added) / (1 << 20), static_cast<double>(added) / static_cast<double>(chars),
+              refused > 0 ? "refused (longer than the display takes)" : "pasted");
+  return 0;
+}

@@ -1,0 +1,158 @@
+"""Reads and drives the running deskcalc through the accessibility bus, as a screen reader would.
+
+  a11y_check.py check        every check below; exits 0 when all pass
+  a11y_check.py press NAME   presses the key of that accessible name (returns once it is handled)
+"""
+import subprocess
+import sys
+import time
+import warnings
+
+import gi
+
+gi.require_version("Atspi", "2.0")
+from gi.repository import Atspi  # noqa: E402
+
+TIMEOUT_SECONDS = 15
+POLL_SECONDS = 0.02
+
+
+def fail(what):
+    print(f"a11y: {what}", file=sys.stderr)
+    sys.exit(1)
+
+
+def wait_for(what, probe):
+    """Polls probe() until it returns something true, for at most TIMEOUT_SECONDS."""
+    deadline = time.monotonic() + TIMEOUT_SECONDS
+    while True:
+        try:
+            found = probe()
+        except gi.repository.GLib.Error:
+            found = None  # the tree is changing under us: ask again
+        if found:
+            return found
+        if time.monotonic() > deadline:
+            fail(f"timed out waiting for {what}")
+        time.sleep(POLL_SECONDS)
+
+
+def descendants(node):
+    for i in range(node.get_child_count()):
+        child = node.get_child_at_index(i)
+        if child is not None:
+            yield child
+            yield from descendants(child)
+
+
+def application():
+    desktop = Atspi.get_desktop(0)
+    for i in range(desktop.get_child_count()):
+        app = desktop.get_child_at_index(i)
+        if app is not None and app.get_name() == "deskcalc":
+            return app
+    return None
+
+
+def window(app, test):
+    """The application's first top-level window that passes the test."""
+    for i in range(app.get_child_count()):
+        child = app.get_child_at_index(i)
+        if child is not None and test(child):
+            return child
+    return None
+
+
+def form():
+    app = application()
+    return app and window(app, lambda node: node.get_name() == "Form1")
+
+
+def error_box():
+    return window(application(), lambda node: node.get_role_name() in ("alert", "dialog"))
+
+
+def with_role(root, role):
+    return [node for node in descendants(root) if node.get_role_name() == role]
+
+
+def text_of(node):
+    return Atspi.Text.get_text(node, 0, Atspi.Text.get_character_count(node))
+
+
+def key(root, name):
+    for button in with_role(root, "push button"):
+        if button.get_name() == name:
+            return button
+    fail(f"no push button named {name!r}")
+
+
+def action_name(node, index):
+    # Deprecated in the Python binding only, for a clash of names; the call itself is what we want.
+    with warnings.catch_warnings():
+        warnings.simplefilter("ignore", DeprecationWarning)
+        return Atspi.Action.get_action_name(node, index)
+
+
+def press(root, name):
+    Atspi.Action.do_action(key(root, name), 0)
+
+
+def check():
+    root = wait_for("the window Form1 on the accessibility bus", form)
+
+    buttons = with_role(root, "push button")
+    if len(buttons) != 25:
+        fail(f"{len(buttons)} push buttons, expected 25")
+    for button in buttons:
+        actions = [action_name(button, i) for i in range(Atspi.Action.get_n_actions(button))]
+        if "Press" not in actions:
+            fail(f"button {button.get_name()!r} has the actions {actions}, no Press")
+
+    boxes = [node for node in with_role(root, "text") if node.get_state_set().contains(Atspi.StateType.EDITABLE)]
+    if len(boxes) != 1:
+        fail(f"{len(boxes)} editable text boxes, expected 1")
+    display = boxes[0]
+    if "EditableText" not in display.get_interfaces():
+        fail(f"the display box has the interfaces {display.get_interfaces()}, no EditableText")
+    wait_for("the display to read '0'", lambda: text_of(display) == "0")
+
+    for name in ("7", "Divide (/)", "2", "Equals (=)"):
+        press(root, name)
+    wait_for("the display to read '3.5'", lambda: text_of(display) == "3.5")
+    labels = lambda: [label.get_name() for label in with_role(root, "label")]  # noqa: E731
+    wait_for("a label reading the trace '43.523.5'", lambda: "43.523.5" in labels())
+    trace = next(label for label in with_role(root, "label") if label.get_name() == "43.523.5")
+    if not trace.get_description():
+        fail("the trace label has no description")
+
+    # The key that opens the error box does not return before the box is closed: pressed from a
+    # second process, while this one reads the box and presses its OK button.
+    for name in ("Clear (C)", "5", "Divide (/)", "0"):
+        press(root, name)
+    equals = subprocess.Popen([sys.executable, __file__, "press", "Equals (=)"])
+    try:
+        box = wait_for("the error box", error_box)
+        texts = [label.get_name() for label in with_role(box, "label")]
+        if "Floating point division by zero." not in texts:
+            fail(f"the error box reads {texts}")
+        Atspi.Action.do_action(key(box, "OK"), 0)
+        wait_for("the error box to close", lambda: error_box() is None)
+    finally:
+        try:
+            status = equals.wait(timeout=TIMEOUT_SECONDS)
+        except subprocess.TimeoutExpired:
+            equals.kill()
+            equals.wait()
+            fail("the press of '=' never returned")
+    if status != 0:
+        fail(f"pressing '=' ended with status {status}")
+    wait_for("the display to read '0' after the error", lambda: text_of(display) == "0")
+    print("a11y: all checks passed")
+
+
+if __name__ == "__main__":
+    if sys.argv[1:2] == ["press"]:
+        press(wait_for("the window Form1", form), sys.argv[2])
+    else:
+        check()
