@@ -127,8 +127,6 @@ constexpr int kDoubleExponentLimit = 1024;      // every finite double lies belo
 // ---- The short path of reading: integers of two 64-bit halves ----------------------------------
 // A display-sized text is an integer below 2^64 times 10^k = 5^k x 2^k with |k| <= 27, and 5^27 <
 // 2^64: one product or quotient of two 64-bit integers, rounded once, with no library at all.
-constexpr int kExactPowerOfTen = 27;
-
 constexpr auto kPowersOfFive = PowersOf<5, kExactPowerOfTen + 1>();
 
 constexpr std::uint64_t kLow32 = 0xffffffff;

@@ -43,8 +43,9 @@ double Evaluate(std::uint8_t code, double a, double b);
 double SquareRoot(double x);  // x >= 0
 double Reciprocal(double x);  // 1 / x, x != 0
 
-// The decimal number integer x 10^power, rounded once into extended; |power| <= 27, where 10^power
-// is itself an extended value (5^27 < 2^64), so that one multiplication or division rounds it.
+// The decimal number integer x 10^power, rounded once into extended, for |power| up to this (where
+// 10^power = 5^power x 2^power with 5^27 < 2^64), in 64-bit integers alone.
+inline constexpr int kExactPowerOfTen = 27;
 Extended DecimalToExtended(std::uint64_t integer, int power);
 
 // The decimal number in `digits` (ASCII digits, at least one) times 10^power, rounded once into

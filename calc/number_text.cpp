@@ -104,7 +104,6 @@ SignificantDigits SignificantDigitsOf(const ScannedNumber& n) {
 // conversion rounds the whole text. Display-sized texts need no general conversion, and no copy
 // of their digits.
 constexpr std::size_t kExactDigits = 19;
-constexpr long long kExactPowerOfTen = 27;
 
 constexpr auto kPowersOfTen = PowersOf<10, kExactDigits + 1>();
 
