@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The modal box that shows an error: the text as the user is to see it (final full stop included),
 // the application title as its title, the critical icon and one OK button.
 #pragma once

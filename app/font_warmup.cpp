@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "app/font_warmup.h"
 
 #include <dlfcn.h>

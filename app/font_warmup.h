@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Reading the font configuration is the largest single cost before the first text can be laid out
 // (fontconfig parses dozens of XML files), and it needs nothing from the toolkit: so it is started
 // on a second thread before the toolkit connects to the display, and the two overlap.

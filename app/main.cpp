@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // deskcalc: the calculator's window and its event loop.
 #include <QApplication>
 #include <optional>

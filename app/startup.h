@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What the program sets up before and around its window: the floating-point environment, the
 // application title, and the decimal separator taken from the user's locale.
 #pragma once

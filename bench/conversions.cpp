@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The display conversions beside the C library's own, on the same display-sized inputs and in one
 // run, so the ratios printed at the end need no second run.
 //

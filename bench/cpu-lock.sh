@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Runs a command holding the shared CPU lock, so that no other build or benchmark disturbs it.
 # When a caller already holds the lock (flock /tmp/deskcalc-cpu.lock make bench), its descriptor
 # is inherited: the command then runs at once instead of waiting for its own parent.

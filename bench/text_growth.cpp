@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // TextToValue's time against the length of the display line, 1 MB and 10 MB: reading is linear,
 // so ten times the text should take about ten times as long, whether the line is read (a long
 // fraction, a digit lost in blanks) or refused (a bad character at the very end).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Arithmetic: every number the calculator computes or reads passes through the extended format
 // and is then rounded into a double.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "calc/arithmetic.h"
 #include "calc/calculator.h"
 #include "calc/errors.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The calculator's state and every key's effect, with no window in sight.
 //
 // The typed number lives only in the display line, which the user may also edit by keyboard: each

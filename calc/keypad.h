@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The keypad: the 25 keys with the caption each shows, the tag it carries and the handler its
 // click runs. The window builds its buttons from this table, and everything that drives the
 // calculator without a window (the replay tool, tests, benchmarks, fuzzers) presses keys through

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Number text: the only two conversions between the display line and numbers.
 //
 // The calculator holds no typed number: every key converts the display text afresh. A text is

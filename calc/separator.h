@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The decimal separator: one code point, a full stop unless the user's settings give another.
 // It is kept with its UTF-8 bytes, so that reading and writing numbers, at every key, need not
 // encode it again.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "calc/session.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The calculator's whole life without a window: a display held as text, one calculator on it,
 // and the script lines of the replay tool. Tests, benchmarks and fuzzers drive the keys through
 // it, as the window's event loop would: an error stops only the key that raised it.

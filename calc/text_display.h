@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A display held as plain text, for driving the calculator without a window.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Display texts are UTF-8, and "characters" are code points: the digit key's length limit counts
 // them and Backspace removes a whole one, so a letter typed into the box is never cut in half.
 // A byte that does not begin a valid sequence counts as one character of its own.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A fuzz target stops the run at the first finding, with what it found on standard error.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Any bytes as a script of keys and display edits (calc-replay's input form) run through the key
 // handlers: no crash, OperatorCode 0 to 4, only the three errors with their exact messages, the
 // failure rules kept, and every "=" as the exact reference computes and writes it.

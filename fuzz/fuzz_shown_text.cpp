@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Any 8 bytes as a double: ValueToText agrees with the exact reference, and the shown text reads
 // back, shows the same again, carries a sign only in front and no foreign separator.
 #include <bit>

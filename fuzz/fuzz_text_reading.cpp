@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Any bytes as a display line, under both separators: a double or exactly one of the errors, the
 // conversion error quoting the text verbatim, and always what the exact reference reads.
 #include <cstddef>

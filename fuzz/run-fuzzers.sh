@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Runs each libFuzzer target of a fuzz build for a bounded time, from the seeds in fuzz/seeds/
 # (and the replay scenarios, for the key scripts) plus the corpus that earlier runs grew in
 # BUILD/corpus/. A finding fails the run; its input is left in BUILD/findings/.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Checks of the .deb as make deb builds it:
 #   check_deb.sh build BUILD_DIR OUT   packages the build into OUT and unpacks it into OUT/root
 #   check_deb.sh lintian OUT           lintian: no error and no warning (info tags are shown)

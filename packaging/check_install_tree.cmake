@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Installs the build into a scratch prefix and checks that each file lands where the desktop finds it.
 set(prefix ${BUILD_DIR}/install-tree-check)
 file(REMOVE_RECURSE ${prefix})

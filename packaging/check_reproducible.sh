@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Builds the .deb of the last commit twice, in two directories of different names and depths, with
 # different umasks and file times, and SOURCE_DATE_EPOCH from that commit; the two must be the
 # same bytes. Uncommitted changes are in neither build.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # The packaged program in a real X server: the class its window gets (WM_CLASS, read with xprop) is
 # the StartupWMClass of the packaged desktop entry, by which task bars match the window to it.
 set -euo pipefail

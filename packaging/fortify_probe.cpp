@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Built with the program's flags, never installed and never run. hardening-check tells a fortified
 // program by the checked functions (__strcpy_chk and the like) it calls, and the calculator has
 // no call whose destination size is known while its length is not; this copy is such a call, so

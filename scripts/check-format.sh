@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Fails when any tracked C++ file differs from what clang-format makes of it (.clang-format at
 # the top of the tree), naming each such file.
 set -euo pipefail

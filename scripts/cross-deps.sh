@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Installs, from Debian's packages, what a build for another architecture needs: the cross compiler,
 # qemu-user to run its programs, and the target's own libraries beside the host's (multiarch).
 #   scripts/cross-deps.sh ARCH [window]     ARCH: arm64 armhf i386 ppc64el s390x

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Installs, from Debian's packages, whatever the build and the tests need and this machine lacks.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)

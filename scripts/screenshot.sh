@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Takes the README's screenshot from a real run: deskcalc in Xvfb after 7 / 2 =.
 #   scripts/screenshot.sh [program [output.png]]    (defaults: build/deskcalc, docs/screenshot.png)
 set -euo pipefail

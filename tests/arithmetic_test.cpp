@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The extended format and its rounding into a double. Expected doubles are hexadecimal literals;
 // extended values are written by their parts, significand x 2^exponent.
 #include "calc/arithmetic.h"

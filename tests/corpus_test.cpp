@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // An external corpus of number texts with their correctly rounded doubles, gathered from other
 // parsers' test suites (read where the shared test data lies: DESKCALC_CORPUS_DIR).
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Huge and hostile display lines through the real handlers: every key either works or raises the
 // error of the text it read, and a failed key changes nothing but what came before its failing
 // step (an operator key has already taken its code).

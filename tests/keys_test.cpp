@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Key sequences through the real handlers, with the display held as plain text. A sequence is
 // the keys' captions separated by blanks; ">TEXT" types TEXT over the display line.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Conversion tables for the display text. Expected doubles are hexadecimal literals where the
 // decimal form could hide a last-bit difference.
 #include "calc/number_text.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What must hold for every finite double: it shows as the reference shows it, the shown text
 // reads back and shows the same again, a negated value shows the same text with "-" in front,
 // and no separator but the one in force appears.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The exact reference checked on hand-worked values, then calc/ checked against the reference on
 // random texts, operands and key scripts.
 #include "tests/reference/reference.h"

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # calc-replay must refuse bad input with status 2 and name the offending line on standard error.
 # CASE picks the input: an unknown caption, or a byte that is not UTF-8, each on line 3.
 separate_arguments(emulator UNIX_COMMAND "${EMULATOR}")  # a cross build's emulator, or nothing

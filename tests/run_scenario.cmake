@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Replays SCRIPT through REPLAY and compares standard output with SCRIPT's .expected file.
 separate_arguments(emulator UNIX_COMMAND "${EMULATOR}")  # a cross build's emulator, or nothing
 string(REGEX REPLACE "\\.txt$" ".expected" expected_file "${SCRIPT}")

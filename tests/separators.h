@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The decimal separators that the tables, the random tests and the fuzzers run with: the full
 // stop, the comma, and one beyond ASCII (two bytes in UTF-8), so that nothing may take a separator
 // for one byte.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // calc-replay: drives the calculator's keys with no window, from a script on standard input, one
 // line a command in the form calc/session.h describes (">TEXT", "sep X", "reset", or captions).
 // A typed line and each key pressed print one output line; "sep", "reset" and empty lines none.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The calculator's one window, Form1: 25 keys, the display box Memo1 and the trace label Label1 at
 // fixed client positions (designed at 96 dpi; Qt scales them on denser screens).
 //

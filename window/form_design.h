@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The window as designed, with no toolkit in sight: where each control sits, how big it is, the
 // colour and size of its caption, and what a screen reader says of it. Read by the window, by the
 // bare-toolkit floor program of the start-up race and by the click-latency probe, so a control's

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // click-latency: the time from the release of a mouse click on a key to the changed pixels of the
 // display box, seen from outside through the X server.
 //

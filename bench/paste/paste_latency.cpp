@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // From Ctrl+V of a long text into the display box to the next key handled and painted, with the
 // peak resident memory that the paste adds. One size per run, so that the peak is this paste's:
 //   bench-paste CHARS [ROUNDS]

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // startup-floor: what the toolkit alone costs to start. A bare Qt window holding the calculator's
 // 25 keys, display box and trace label at their places, with no logic, fonts or colours of its
 // own: the floor that deskcalc's start-up is measured against.

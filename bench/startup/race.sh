@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # The start-up race: deskcalc, the bare-toolkit floor and every installed peer calculator, each
 # started once per round in a rotating order inside a private X server and session bus, timed by
 # startup-probe from exec to first map and first paint, with the peak resident set once painted.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // startup-probe: starts one program and reports how long it took to show itself.
 //
 //   startup-probe [--timeout SECONDS] COMMAND [ARGUMENTS...]

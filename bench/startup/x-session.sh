@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Runs a command inside a private X server (Xvfb, no window manager, 96 dpi) and a private session
 # bus, with a throw-away home, so that nothing of the user's desktop or settings takes part; stops
 # both servers by their process ids afterwards.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Watching a program from outside, through the X server only: the top-level window it maps, the
 // moment its pixels stop being uniform, and what changes inside a part of it. The start-up race
 // and the click latency benchmark both run in a private X server with no window manager, so every

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Debian's arm64 cross toolchain; its programs run under qemu-aarch64.
 set(CMAKE_SYSTEM_PROCESSOR aarch64)
 set(deskcalc_arch arm64)

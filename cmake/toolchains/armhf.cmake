@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Debian's armhf cross toolchain; its programs run under qemu-arm.
 set(CMAKE_SYSTEM_PROCESSOR arm)
 set(deskcalc_arch armhf)

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # What every Debian cross build here shares. The architecture's own file sets deskcalc_arch (the
 # Debian name), deskcalc_triplet (the cross toolchain's prefix), deskcalc_multiarch (where
 # multiarch puts the target's libraries; the triplet unless they differ) and deskcalc_qemu.

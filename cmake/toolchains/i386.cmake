@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Debian's i386 cross toolchain; its programs run under qemu-i386.
 set(CMAKE_SYSTEM_PROCESSOR i686)
 set(deskcalc_arch i386)

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Debian's ppc64el cross toolchain; its programs run under qemu-ppc64le.
 set(CMAKE_SYSTEM_PROCESSOR ppc64le)
 set(deskcalc_arch ppc64el)

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Debian's s390x cross toolchain; its programs run under qemu-s390x.
 set(CMAKE_SYSTEM_PROCESSOR s390x)
 set(deskcalc_arch s390x)

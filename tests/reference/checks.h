@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Checks that hold calc/ against the reference, shared by the randomised tests and the fuzzers.
 // Each returns a description of the first thing that is wrong, or nothing when all is well.
 #pragma once

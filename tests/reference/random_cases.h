@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // How far the randomised tests go, and how they report. The default run draws 100000 cases per
 // test; the long run (ctest label "long") sets DESKCALC_RANDOM_CASES to ten million. The seed is
 // fixed so that a failure repeats; DESKCALC_RANDOM_SEED draws another sequence.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // An exact reference for the calculator's number text and arithmetic, for tests only.
 //
 // It shares no code with calc/ and no library with it: the grammar is a regular expression,

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """Reads and drives the running deskcalc through the accessibility bus, as a screen reader would.
 
   a11y_check.py check        every check below; exits 0 when all pass

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # The built program as a screen reader meets it: on a private X server (x11) or a headless Wayland
 # compositor (wayland), with a private session bus and the accessibility bus, read and driven
 # through the accessibility tree alone (a11y_check.py). On Wayland the test also checks the app id

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // key-places: prints where the window puts each key, one line a key: caption, left, top, width
 // and height in client pixels. The X test clicks keys by these lines, so that the places it clicks
 // are the window's own.

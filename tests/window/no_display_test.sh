@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Without a display the program says so in one line, naming what it tried, and ends with status 1.
 set -uo pipefail
 program=${1:?usage: no_display_test.sh path/to/deskcalc}

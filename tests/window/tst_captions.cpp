@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Every key's caption fits the key's content rectangle, measured with the key's own font at the
 // scale the program runs at (ctest runs this at 1, 1.5 and 2: 96, 144 and 192 dpi).
 #include <QFontInfo>

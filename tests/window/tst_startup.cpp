@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The program around the window: the floating-point environment, the application title, the
 // decimal separator from the locale, and the error box.
 #include <QApplication>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The window: its controls as designed, its keys driving the calculator, and the display box's
 // first line as the only text the keys read and write.
 #include <QAccessible>

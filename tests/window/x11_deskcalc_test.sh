@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # The built program in a real X server: keys clicked at their screen positions, the display box
 # read through the clipboard, the error box found by its title and read the same way.
 set -euo pipefail

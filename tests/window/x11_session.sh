@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Driving the real deskcalc window in a private Xvfb: sourced by the X test and the screenshot script.
 #
 # Everything started here is recorded by process id and stopped by x11_stop_all (installed as the
