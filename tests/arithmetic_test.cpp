@@ -37,21 +37,24 @@ TEST_P(RoundsToDouble, ToNearestEven) {
       << std::hexfloat << RoundToDouble(x);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Parts, RoundsToDouble,
-    testing::Values(RoundCase{{false, kTopBit, -63}, 1},
-                    RoundCase{{true, 0, 0}, -0.0},
-                    RoundCase{{false, 0xfffffffffffffbff, 960}, DBL_MAX},  // just below the tie above it
-                    RoundCase{{false, kTopBit | 0x400, -63}, 1},           // 1 + 2^-53: a tie, to even
-                    RoundCase{{false, kTopBit | 0xc00, -63}, 0x1.0000000000002p+0},  // 1 + 3 x 2^-53: a tie, up
-                    RoundCase{{false, kTopBit | 0x401, -63}, 0x1.0000000000001p+0},  // just above the tie
-                    RoundCase{{false, kTopBit, -1138}, 0},                  // 2^-1075, half the smallest subnormal
-                    RoundCase{{true, 0xc000000000000000, -1138}, -0x1p-1074},  // 1.5 x 2^-1075
-                    RoundCase{{false, 3, -1075}, 0x1p-1073},                // 1.5 x 2^-1074: a tie, to even
-                    RoundCase{{false, 1, -1074}, 0x1p-1074},                // parts need not be normalised
-                    RoundCase{{false, 0xfffffffffffff800, -1086}, DBL_MIN},  // carried up to the smallest normal
-                    RoundCase{{false, 1, -16445}, 0},                       // the smallest extended subnormal
-                    RoundCase{{false, kTopBit | 1, -1138}, 0x1p-1074}));    // just above half the smallest
+    testing::Values(
+        RoundCase{{false, kTopBit, -63}, 1},
+        RoundCase{{true, 0, 0}, -0.0},
+        RoundCase{{false, 0xfffffffffffffbff, 960}, DBL_MAX},  // just below the tie above it
+        RoundCase{{false, kTopBit | 0x400, -63}, 1},  // 1 + 2^-53: a tie, to even
+        RoundCase{{false, kTopBit | 0xc00, -63}, 0x1.0000000000002p+0},  // 1 + 3 x 2^-53: a tie, up
+        RoundCase{{false, kTopBit | 0x401, -63}, 0x1.0000000000001p+0},  // just above the tie
+        RoundCase{{false, kTopBit, -1138}, 0},  // 2^-1075, half the smallest subnormal
+        RoundCase{{true, 0xc000000000000000, -1138}, -0x1p-1074},  // 1.5 x 2^-1075
+        RoundCase{{false, 3, -1075}, 0x1p-1073},  // 1.5 x 2^-1074: a tie, to even
+        RoundCase{{false, 1, -1074}, 0x1p-1074},  // parts need not be normalised
+        RoundCase{{false, 0xfffffffffffff800, -1086}, DBL_MIN},  // carried up to the smallest normal
+        RoundCase{{false, 1, -16445}, 0},  // the smallest extended subnormal
+        RoundCase{{false, kTopBit | 1, -1138}, 0x1p-1074}));    // just above half the smallest
+// clang-format on
 
 TEST(RoundsToDouble, OverflowIsFoundByValue) {
   EXPECT_THROW(RoundToDouble({false, 0xfffffffffffffc00, 960}), EOverflow);  // the tie goes to 2^1024
@@ -74,20 +77,23 @@ TEST_P(Evaluates, RoundingTwice) {
       << std::hexfloat << int{c.code} << " on " << c.a << ", " << c.b << " gave " << Evaluate(c.code, c.a, c.b);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Operators, Evaluates,
-    testing::Values(OperationCase{kAdd, 1, 0x1.0000008p-53, 1},  // 1 + 2^-53 + 2^-80: the extended tie, then even
-                    OperationCase{kAdd, 1, 0x1.004p-53, 0x1.0000000000001p+0},  // 2^-63 above it: kept
-                    OperationCase{kDivide, 1, 3, 0x1.5555555555555p-2},
-                    OperationCase{kSubtract, 0.5, 0.5, 0},
-                    OperationCase{kSubtract, -0.5, -0.5, 0},  // to nearest: an exact zero difference is +0
-                    OperationCase{kMultiply, -0.0, 5, -0.0},
-                    OperationCase{kMultiply, 99999999, 99999999, 9999999800000001.0},
-                    OperationCase{kMultiply, 0x1p-1074, 0.5, 0},             // a tie below the smallest subnormal
-                    OperationCase{kMultiply, -0x1p-1074, 0.75, -0x1p-1074},
-                    OperationCase{kDivide, DBL_MIN, 0x1p52, 0x1p-1074},
-                    OperationCase{kAdd, DBL_MAX, 0x1.ffp969, DBL_MAX},     // held exactly: rounds down
-                    OperationCase{kDivide, 0, 7, 0}));
+    testing::Values(
+        OperationCase{kAdd, 1, 0x1.0000008p-53, 1},  // 1 + 2^-53 + 2^-80: the extended tie, then even
+        OperationCase{kAdd, 1, 0x1.004p-53, 0x1.0000000000001p+0},  // 2^-63 above it: kept
+        OperationCase{kDivide, 1, 3, 0x1.5555555555555p-2},
+        OperationCase{kSubtract, 0.5, 0.5, 0},
+        OperationCase{kSubtract, -0.5, -0.5, 0},  // to nearest: an exact zero difference is +0
+        OperationCase{kMultiply, -0.0, 5, -0.0},
+        OperationCase{kMultiply, 99999999, 99999999, 9999999800000001.0},
+        OperationCase{kMultiply, 0x1p-1074, 0.5, 0},  // a tie below the smallest subnormal
+        OperationCase{kMultiply, -0x1p-1074, 0.75, -0x1p-1074},
+        OperationCase{kDivide, DBL_MIN, 0x1p52, 0x1p-1074},
+        OperationCase{kAdd, DBL_MAX, 0x1.ffp969, DBL_MAX},  // held exactly: rounds down
+        OperationCase{kDivide, 0, 7, 0}));
+// clang-format on
 
 TEST(Evaluates, FindsOverflowAndZeroDivisionByValue) {
   EXPECT_THROW(Evaluate(kMultiply, DBL_MAX, 2), EOverflow);

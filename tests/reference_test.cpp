@@ -49,25 +49,37 @@ TEST_P(ReferenceReads, AsWorkedByHand) {
       << reference::Describe(reference::ReadText(GetParam().text, "."));
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Texts, ReferenceReads,
-    testing::Values(ReadingCase{"0.1", Value(0x1.999999999999ap-4)}, ReadingCase{" 12 ", Value(12)},
-                    ReadingCase{"-.", Value(-0.0)}, ReadingCase{".e1", Value(0)}, ReadingCase{"1E", Value(1)},
-                    ReadingCase{"1e0000000000003", Value(1000)}, ReadingCase{"1e-400", Value(0)},
-                    ReadingCase{"-1e-400", Value(-0.0)}, ReadingCase{"1E500", kOverflow},
-                    ReadingCase{"1E4999", kConvertError}, ReadingCase{"1E5000", kConvertError},
-                    ReadingCase{"1.7976931348623158e308", Value(DBL_MAX)},
-                    ReadingCase{"1.7976931348623159e308", kOverflow},
-                    ReadingCase{"1.18973149535723176e4932", kOverflow},  // still finite in extended
-                    ReadingCase{"1.2e4932", kConvertError},
-                    ReadingCase{"4.9406564584124654E-324", Value(0x1p-1074)},
-                    ReadingCase{"2.4703282292062328e-324", Value(0x1p-1074)},  // just above half of it
-                    ReadingCase{"2.4703282292062327e-324", Value(0)},          // just below
-                    // 1 + 2^-53 + 2^-80: extended holds 1 + 2^-53, a tie that goes to even
-                    ReadingCase{"1.00000000000000011102230246251566636831481088739152", Value(1)},
-                    ReadingCase{"", kConvertError}, ReadingCase{"\t1", kConvertError},
-                    ReadingCase{"1 2", kConvertError}, ReadingCase{"0x10", kConvertError},
-                    ReadingCase{"2.5.", kConvertError}, ReadingCase{std::string("1\0", 2), kConvertError}));
+    testing::Values(
+        ReadingCase{"0.1", Value(0x1.999999999999ap-4)},
+        ReadingCase{" 12 ", Value(12)},
+        ReadingCase{"-.", Value(-0.0)},
+        ReadingCase{".e1", Value(0)},
+        ReadingCase{"1E", Value(1)},
+        ReadingCase{"1e0000000000003", Value(1000)},
+        ReadingCase{"1e-400", Value(0)},
+        ReadingCase{"-1e-400", Value(-0.0)},
+        ReadingCase{"1E500", kOverflow},
+        ReadingCase{"1E4999", kConvertError},
+        ReadingCase{"1E5000", kConvertError},
+        ReadingCase{"1.7976931348623158e308", Value(DBL_MAX)},
+        ReadingCase{"1.7976931348623159e308", kOverflow},
+        ReadingCase{"1.18973149535723176e4932", kOverflow},  // still finite in extended
+        ReadingCase{"1.2e4932", kConvertError},
+        ReadingCase{"4.9406564584124654E-324", Value(0x1p-1074)},
+        ReadingCase{"2.4703282292062328e-324", Value(0x1p-1074)},  // just above half of it
+        ReadingCase{"2.4703282292062327e-324", Value(0)},  // just below
+        // 1 + 2^-53 + 2^-80: extended holds 1 + 2^-53, a tie that goes to even
+        ReadingCase{"1.00000000000000011102230246251566636831481088739152", Value(1)},
+        ReadingCase{"", kConvertError},
+        ReadingCase{"\t1", kConvertError},
+        ReadingCase{"1 2", kConvertError},
+        ReadingCase{"0x10", kConvertError},
+        ReadingCase{"2.5.", kConvertError},
+        ReadingCase{std::string("1\0", 2), kConvertError}));
+// clang-format on
 
 TEST(ReferenceReads, WithOtherSeparators) {
   EXPECT_EQ(reference::ReadText(" -,25e1 ", ","), Value(-2.5));
@@ -97,16 +109,27 @@ TEST_P(ReferenceShows, AsWorkedByHand) {
   EXPECT_EQ(reference::ShowValue(GetParam().value, "."), GetParam().expected);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Values, ReferenceShows,
-    testing::Values(ShowCase{-0.0, "0"}, ShowCase{1.0 / 3, "0.333333333333333"},
-                    ShowCase{2.0 / 3, "0.666666666666667"}, ShowCase{std::sqrt(2.0), "1.4142135623731"},
-                    ShowCase{0.1 + 0.7, "0.8"}, ShowCase{100, "100"}, ShowCase{12345.678, "12345.678"},
-                    ShowCase{0.0001, "0.0001"}, ShowCase{0.00009, "9E-5"},
-                    ShowCase{999999999999999, "999999999999999"}, ShowCase{1e15, "1E15"},
-                    ShowCase{999999999999999.9, "1E15"}, ShowCase{-1e-5, "-1E-5"},
-                    ShowCase{1.23456789012345678e17, "1.23456789012346E17"},
-                    ShowCase{DBL_MAX, "1.79769313486232E308"}, ShowCase{0x1p-1074, "4.94065645841247E-324"}));
+    testing::Values(
+        ShowCase{-0.0, "0"},
+        ShowCase{1.0 / 3, "0.333333333333333"},
+        ShowCase{2.0 / 3, "0.666666666666667"},
+        ShowCase{std::sqrt(2.0), "1.4142135623731"},
+        ShowCase{0.1 + 0.7, "0.8"},
+        ShowCase{100, "100"},
+        ShowCase{12345.678, "12345.678"},
+        ShowCase{0.0001, "0.0001"},
+        ShowCase{0.00009, "9E-5"},
+        ShowCase{999999999999999, "999999999999999"},
+        ShowCase{1e15, "1E15"},
+        ShowCase{999999999999999.9, "1E15"},
+        ShowCase{-1e-5, "-1E-5"},
+        ShowCase{1.23456789012345678e17, "1.23456789012346E17"},
+        ShowCase{DBL_MAX, "1.79769313486232E308"},
+        ShowCase{0x1p-1074, "4.94065645841247E-324"}));
+// clang-format on
 
 TEST(ReferenceShows, WithOtherSeparators) {
   EXPECT_EQ(reference::ShowValue(-1.0 / 3, ","), "-0,333333333333333");
@@ -303,6 +326,7 @@ std::string AtTheDigitLimit(Rng& rng, const std::string& separator) {
 // the smallest subnormal, half of it, and the normal/subnormal border; each exactly, as parts,
 // rounded to 61 digits.
 std::string NearEdgeText(Rng& rng, const std::string& separator) {
+  // clang-format off
   static const reference::BinaryTerm kEdges[] = {{0x1fffffffffffff, 971},  // the largest double
                                                  {0x3fffffffffffff, 970},  // the tie above it
                                                  kLargestExtended,
@@ -312,6 +336,7 @@ std::string NearEdgeText(Rng& rng, const std::string& separator) {
                                                  {1, -1022},                // the smallest normal double
                                                  {0xfffffffffffff, -1074},  // the largest subnormal
                                                  {0x1fffffffffffff, -1075}};
+  // clang-format on
   const reference::BinaryTerm edge = kEdges[Uniform(rng, 0, std::size(kEdges) - 1)];
   return Write(Perturbed(rng, RoundedTo(reference::ExactDecimal({edge}), 61), 12), Chance(rng, 0.5), separator);
 }
