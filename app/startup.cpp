@@ -60,10 +60,11 @@ class SeparatorFollower final : public QObject {
 
 std::string NoDisplayMessage(const char* display, const char* waylandDisplay) {
   const auto named = [](const char* name, const char* value) {
-    return value != nullptr && *value != '\0' ? std::string(name) + "=" + value : std::string(name) + " is not set";
+    return value != nullptr && *value != '\0' ? std::string(name) + "=" + value
+                                              : std::string(name) + " is not set";
   };
-  return std::string(kProgramName) + ": no display to show the window on (" + named("DISPLAY", display) + ", " +
-         named("WAYLAND_DISPLAY", waylandDisplay) + ")";
+  return std::string(kProgramName) + ": no display to show the window on (" + named("DISPLAY", display) +
+         ", " + named("WAYLAND_DISPLAY", waylandDisplay) + ")";
 }
 
 namespace {
@@ -87,8 +88,8 @@ void HoldOrGiveUp(QtMsgType type, const QMessageLogContext& context, const QStri
     // Nothing is open yet that needs closing; the toolkit is half built, so no destructor runs.
     std::_Exit(1);
   }
-  heldMessages.push_back(
-      {type, OrEmpty(context.file), OrEmpty(context.function), OrEmpty(context.category), context.line, text});
+  heldMessages.push_back({type, OrEmpty(context.file), OrEmpty(context.function), OrEmpty(context.category),
+                          context.line, text});
 }
 
 }  // namespace
@@ -98,7 +99,8 @@ DisplayConnectionGuard::DisplayConnectionGuard() : previous_(qInstallMessageHand
 DisplayConnectionGuard::~DisplayConnectionGuard() {
   qInstallMessageHandler(previous_);
   for (const HeldMessage& held : heldMessages) {
-    const QMessageLogContext context(held.file.c_str(), held.line, held.function.c_str(), held.category.c_str());
+    const QMessageLogContext context(held.file.c_str(), held.line, held.function.c_str(),
+                                     held.category.c_str());
     qt_message_output(held.type, context, held.text);
   }
   heldMessages.clear();

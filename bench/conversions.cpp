@@ -23,10 +23,26 @@ namespace {
 // Values as the calculator shows them: results with all 15 digits, short typed numbers, both
 // notations, tiny and huge magnitudes.
 std::vector<double> DisplayValues() {
-  return {1.0 / 3,         2.0 / 3,         std::sqrt(2.0),   0.1 + 0.2, 12345.678,       3.5,
-          -0.5,            0.0001,          0.00009,          7,         999999999999999, 1e15,
-          99999999.0 * 99999999.0,          1e-300,           -1e-5,     1.23456789012345678e17,
-          3.14159265358979, 6.02214076e23,  -273.15,          1.5e308};
+  return {1.0 / 3,
+          2.0 / 3,
+          std::sqrt(2.0),
+          0.1 + 0.2,
+          12345.678,
+          3.5,
+          -0.5,
+          0.0001,
+          0.00009,
+          7,
+          999999999999999,
+          1e15,
+          99999999.0 * 99999999.0,
+          1e-300,
+          -1e-5,
+          1.23456789012345678e17,
+          3.14159265358979,
+          6.02214076e23,
+          -273.15,
+          1.5e308};
 }
 
 // The same values as display texts: what TextToValue reads back after every result.

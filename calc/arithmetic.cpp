@@ -148,7 +148,8 @@ Wide128 MultiplyWide(std::uint64_t a, std::uint64_t b) {
 // remainder goes to `remainder`. Long division by 32-bit digits, each digit estimated from the
 // divisor's top half and corrected at most twice (Knuth's algorithm D, in the 64-bit form of
 // Hacker's Delight, divlu).
-std::uint64_t DivideWide(std::uint64_t high, std::uint64_t low, std::uint64_t divisor, std::uint64_t& remainder) {
+std::uint64_t DivideWide(std::uint64_t high, std::uint64_t low, std::uint64_t divisor,
+                         std::uint64_t& remainder) {
   constexpr std::uint64_t kBase = std::uint64_t{1} << 32;
   const int shift = std::countl_zero(divisor);  // normalised: the divisor's top bit set
   divisor <<= shift;
@@ -231,9 +232,9 @@ double Evaluate(std::uint8_t code, double a, double b) {
 }
 
 double SquareRoot(double x) {
-  return RoundedTwice([](mpfr_ptr r, mpfr_srcptr operand, mpfr_srcptr, mpfr_rnd_t rounding) {
-    return mpfr_sqrt(r, operand, rounding);
-  }, x, 0);
+  return RoundedTwice([](mpfr_ptr r, mpfr_srcptr operand, mpfr_srcptr,
+                         mpfr_rnd_t rounding) { return mpfr_sqrt(r, operand, rounding); },
+                      x, 0);
 }
 
 double Reciprocal(double x) { return RoundedTwice(mpfr_div, 1, x); }
@@ -244,12 +245,14 @@ Extended DecimalToExtended(std::uint64_t integer, int power) {
   if (power >= 0) return RoundTo64(MultiplyWide(integer, five_power), power, false);
   // integer x 2^shift / 5^-power, with the shift that gives the quotient 65 or 66 bits: its top 64
   // and a rounding bit or two, the remainder standing for everything below.
-  const int shift = 65 + static_cast<int>(std::bit_width(five_power)) - static_cast<int>(std::bit_width(integer));
-  const Wide128 dividend = shift >= 64 ? Wide128{integer << (shift - 64), 0}
-                                       : Wide128{integer >> (64 - shift), integer << shift};
+  const int shift =
+      65 + static_cast<int>(std::bit_width(five_power)) - static_cast<int>(std::bit_width(integer));
+  const Wide128 dividend =
+      shift >= 64 ? Wide128{integer << (shift - 64), 0} : Wide128{integer >> (64 - shift), integer << shift};
   std::uint64_t remainder = 0;
   const std::uint64_t quotient_high = dividend.high / five_power;
-  const std::uint64_t quotient_low = DivideWide(dividend.high % five_power, dividend.low, five_power, remainder);
+  const std::uint64_t quotient_low =
+      DivideWide(dividend.high % five_power, dividend.low, five_power, remainder);
   return RoundTo64({quotient_high, quotient_low}, power - shift, remainder != 0);
 }
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
-#include "calc/arithmetic.h"
 #include "calc/calculator.h"
+
+#include "calc/arithmetic.h"
 #include "calc/errors.h"
 #include "calc/number_text.h"
 #include "calc/utf8.h"
@@ -121,9 +122,7 @@ void btnmrClick(Calculator& c) {
 
 void btnmcClick(Calculator& c) { c.state.MemoryValue = 0; }
 
-void btnmplClick(Calculator& c) {
-  c.state.MemoryValue = Evaluate(kAdd, ReadDisplay(c), c.state.MemoryValue);
-}
+void btnmplClick(Calculator& c) { c.state.MemoryValue = Evaluate(kAdd, ReadDisplay(c), c.state.MemoryValue); }
 
 void btnmmiClick(Calculator& c) {
   c.state.MemoryValue = Evaluate(kSubtract, c.state.MemoryValue, ReadDisplay(c));

@@ -18,13 +18,13 @@ namespace calc {
 enum : std::uint8_t { kNoOperator = 0, kAdd = 1, kSubtract = 2, kMultiply = 3, kDivide = 4 };
 
 struct CalculatorState {
-  double Operand1 = 0;     // first operand; after "=" the value shown as the result
+  double Operand1 = 0;  // first operand; after "=" the value shown as the result
   double Operand2 = 0;
   double ResultValue = 0;  // result of the last evaluation, cleared again by "="
   double MemoryValue = 0;
   std::uint8_t OperatorCode = kNoOperator;  // never returns to 0 after the first operator key
-  bool PointPressed = false;      // the point key was pressed since the last accepted operator key
-  bool NewNumberPending = false;  // the next digit begins a new number; operator keys are refused
+  bool PointPressed = false;                // the point key was pressed since the last accepted operator key
+  bool NewNumberPending = false;            // the next digit begins a new number; operator keys are refused
 };
 
 // The three window operations the keys use. The display line is the first line of the display

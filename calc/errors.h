@@ -27,7 +27,10 @@ class CalcError : public std::exception {
 
  protected:
   CalcError(ErrorKind kind, std::string message, std::size_t quoted_start = 0, std::size_t quoted_length = 0)
-      : kind_(kind), message_(std::move(message)), quoted_start_(quoted_start), quoted_length_(quoted_length) {}
+      : kind_(kind),
+        message_(std::move(message)),
+        quoted_start_(quoted_start),
+        quoted_length_(quoted_length) {}
 
  private:
   ErrorKind kind_;

@@ -3,9 +3,9 @@
 
 #include <algorithm>
 #include <array>
-#include <cstdint>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -121,7 +121,8 @@ std::uint64_t DigitsValue(std::string_view digits) {
 }
 
 Extended ScaleExactly(const SignificantDigits& d) {
-  const std::uint64_t integer = DigitsValue(d.integer) * kPowersOfTen[d.fraction.size()] + DigitsValue(d.fraction);
+  const std::uint64_t integer =
+      DigitsValue(d.integer) * kPowersOfTen[d.fraction.size()] + DigitsValue(d.fraction);
   return DecimalToExtended(integer, static_cast<int>(d.power));
 }
 
@@ -130,7 +131,8 @@ Extended ScaleExactly(const SignificantDigits& d) {
 std::optional<Extended> ConvertInGeneral(const SignificantDigits& d) {
   const std::size_t from_integer = std::min(d.integer.size(), kMaxSignificantDigits);
   const std::size_t from_fraction = std::min(d.fraction.size(), kMaxSignificantDigits - from_integer);
-  const std::string_view cut_integer = d.integer.substr(from_integer), cut_fraction = d.fraction.substr(from_fraction);
+  const std::string_view cut_integer = d.integer.substr(from_integer),
+                         cut_fraction = d.fraction.substr(from_fraction);
 
   std::string digits;
   digits.reserve(from_integer + from_fraction + 1);  // room for the sticky digit

@@ -26,7 +26,9 @@ std::vector<std::string_view> SplitOnBlanks(std::string_view line) {
 
 }  // namespace
 
-std::string ShownText(const Raised& raised) { return raised ? ShownMessage(raised->message()) : std::string(); }
+std::string ShownText(const Raised& raised) {
+  return raised ? ShownMessage(raised->message()) : std::string();
+}
 
 Session::Session() { Reset(); }
 

@@ -65,7 +65,8 @@ std::optional<char32_t> SingleCodePoint(std::string_view text) {
   const auto lead = static_cast<unsigned char>(text[0]);
   if (text.size() == 1) return lead;
   char32_t code_point = lead & (0x7F >> text.size());  // the lead byte's payload bits
-  for (const char ch : text.substr(1)) code_point = (code_point << 6) | (static_cast<unsigned char>(ch) & 0x3F);
+  for (const char ch : text.substr(1))
+    code_point = (code_point << 6) | (static_cast<unsigned char>(ch) & 0x3F);
   return code_point;
 }
 

@@ -21,7 +21,9 @@ namespace {
 
 constexpr std::uint64_t kTopBit = std::uint64_t{1} << 63;
 
-bool SameBits(double a, double b) { return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b); }
+bool SameBits(double a, double b) {
+  return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b);
+}
 
 struct RoundCase {
   Extended x;
@@ -57,8 +59,8 @@ INSTANTIATE_TEST_SUITE_P(
 // clang-format on
 
 TEST(RoundsToDouble, OverflowIsFoundByValue) {
-  EXPECT_THROW(RoundToDouble({false, 0xfffffffffffffc00, 960}), EOverflow);  // the tie goes to 2^1024
-  EXPECT_THROW(RoundToDouble({true, kTopBit, 961}), EOverflow);              // -2^1024
+  EXPECT_THROW(RoundToDouble({false, 0xfffffffffffffc00, 960}), EOverflow);   // the tie goes to 2^1024
+  EXPECT_THROW(RoundToDouble({true, kTopBit, 961}), EOverflow);               // -2^1024
   EXPECT_THROW(RoundToDouble({false, ~std::uint64_t{0}, 16320}), EOverflow);  // the largest extended value
 }
 
@@ -74,7 +76,8 @@ class Evaluates : public testing::TestWithParam<OperationCase> {};
 TEST_P(Evaluates, RoundingTwice) {
   const OperationCase& c = GetParam();
   EXPECT_TRUE(SameBits(Evaluate(c.code, c.a, c.b), c.expected))
-      << std::hexfloat << int{c.code} << " on " << c.a << ", " << c.b << " gave " << Evaluate(c.code, c.a, c.b);
+      << std::hexfloat << int{c.code} << " on " << c.a << ", " << c.b << " gave "
+      << Evaluate(c.code, c.a, c.b);
 }
 
 // clang-format off
@@ -149,10 +152,11 @@ TEST(ReadsDecimal, IntoExtended) {
             parts(*DecimalToExtended("18446744073709551615", 27)));  // the short and the general way agree
   EXPECT_EQ(parts(*DecimalToExtended("1", -4950)),
             std::tuple(false, 0xc000000000000000, -16507));  // 2.74 x 2^-16445 rounds to 3 x 2^-16445
-  EXPECT_EQ(parts(*DecimalToExtended("1", -4952)), std::tuple(false, std::uint64_t{0}, 0));  // below half of 2^-16445
+  EXPECT_EQ(parts(*DecimalToExtended("1", -4952)),
+            std::tuple(false, std::uint64_t{0}, 0));  // below half of 2^-16445
   EXPECT_EQ(parts(*DecimalToExtended("118973149535723176502", 4912)),
             std::tuple(false, ~std::uint64_t{0}, 16320));  // the largest extended value
-  EXPECT_FALSE(DecimalToExtended("12", 4931));  // beyond the extended range
+  EXPECT_FALSE(DecimalToExtended("12", 4931));             // beyond the extended range
 }
 
 }  // namespace

@@ -16,9 +16,9 @@ TEST(ShownMessage, EndsWithAFullStopWhenTheLastCharacterSortsAfterIt) {
       {"Floating point overflow", "Floating point overflow."},
       {"'' is not a valid floating point value", "'' is not a valid floating point value."},
       {"", ""},
-      {"Done.", "Done."},     // already ends in a full stop
-      {"Huh-", "Huh-"},       // "-" (45) sorts before "."
-      {"a/", "a/."},          // "/" (47) sorts after it
+      {"Done.", "Done."},               // already ends in a full stop
+      {"Huh-", "Huh-"},                 // "-" (45) sorts before "."
+      {"a/", "a/."},                    // "/" (47) sorts after it
       {"caf\xC3\xA9", "caf\xC3\xA9."},  // a non-ASCII last character sorts after it too
   };
   for (const Case& c : cases) EXPECT_EQ(ShownMessage(c.message), c.shown) << c.message;
@@ -37,7 +37,9 @@ std::string Repeat(int count, std::string_view piece) {
   return out;
 }
 
-std::string BoxOf(const std::string& quoted) { return "'" + quoted + "' is not a valid floating point value."; }
+std::string BoxOf(const std::string& quoted) {
+  return "'" + quoted + "' is not a valid floating point value.";
+}
 
 TEST(BoxText, ShortensALongQuotedTextOnly) {
   const std::string e = "\u00e9", cut = "\u2026";

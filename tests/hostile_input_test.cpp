@@ -73,7 +73,8 @@ bool ReadsTheLine(std::string_view caption, const calc::CalculatorState& s) {
   for (const std::string_view reader : {"-/+", "Sqrt", "1/X", "M+", "M-"}) {
     if (caption == reader) return true;
   }
-  return calc::OperatorCodeOf(caption) != calc::kNoOperator && !s.NewNumberPending;  // an operator key is refused before a new number
+  return calc::OperatorCodeOf(caption) != calc::kNoOperator &&
+         !s.NewNumberPending;  // an operator key is refused before a new number
 }
 
 class HostileLines : public testing::TestWithParam<HostileLine> {};

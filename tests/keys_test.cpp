@@ -3,9 +3,9 @@
 // the keys' captions separated by blanks; ">TEXT" types TEXT over the display line.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cfloat>
 #include <cmath>
-#include <algorithm>
 #include <string>
 
 #include "calc/calculator.h"
@@ -24,8 +24,9 @@ class Keys : public testing::Test {
   void Press(std::string_view script) {
     for (std::size_t pos = 0; pos <= script.size();) {
       const std::size_t end = std::min(script.find('\n', pos), script.size());
-      const std::string refused = session.RunLine(
-          script.substr(pos, end - pos), [&](std::string_view, const Raised& raised) { last_error = ShownText(raised); });
+      const std::string refused =
+          session.RunLine(script.substr(pos, end - pos),
+                          [&](std::string_view, const Raised& raised) { last_error = ShownText(raised); });
       ASSERT_EQ(refused, "") << script;
       pos = end + 1;
     }

@@ -11,12 +11,11 @@
 #include <string>
 
 #include "tests/reference/checks.h"
-#include "tests/separators.h"
 #include "tests/reference/random_cases.h"
+#include "tests/separators.h"
 
 namespace proof {
 namespace {
-
 
 Finding CheckEverySeparator(double x) {
   for (const char32_t separator : tests::kSeparators) {

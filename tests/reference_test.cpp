@@ -15,12 +15,12 @@
 #include "calc/arithmetic.h"
 #include "calc/calculator.h"
 #include "calc/keypad.h"
-#include "calc/session.h"
 #include "calc/number_text.h"
+#include "calc/session.h"
 #include "calc/utf8.h"
 #include "tests/reference/checks.h"
-#include "tests/separators.h"
 #include "tests/reference/random_cases.h"
+#include "tests/separators.h"
 
 namespace proof {
 namespace {
@@ -143,7 +143,8 @@ TEST(ReferenceDecimals, WriteBinaryNumbersExactly) {
   };
   EXPECT_EQ(decimal({{3, -2}}), std::pair(std::string("75"), -1));
   EXPECT_EQ(decimal({{1, 3}, {1, -1}}), std::pair(std::string("85"), 0));
-  EXPECT_EQ(decimal({{0x1fffffffffffff, 971}}).first.substr(0, 17), "17976931348623157");  // the largest double
+  EXPECT_EQ(decimal({{0x1fffffffffffff, 971}}).first.substr(0, 17),
+            "17976931348623157");  // the largest double
   EXPECT_EQ(decimal({{1, -1074}}).second, -324);
   EXPECT_EQ(decimal({}), std::pair(std::string("0"), 0));
 }
@@ -169,8 +170,6 @@ TEST(ReferenceEvaluates, WithTwoRoundings) {
 }
 
 // ---- Random texts ------------------------------------------------------------------------------
-
-
 
 std::string Digits(Rng& rng, int count) {
   std::string digits;
@@ -226,7 +225,8 @@ Decimal RoundedTo(Decimal d, std::size_t count) {
   if (d.digits.size() <= count) return d;
   const std::string rest = d.digits.substr(count);
   d.digits.resize(count);
-  const bool above_half = rest[0] > '5' || (rest[0] == '5' && rest.find_first_not_of('0', 1) != std::string::npos);
+  const bool above_half =
+      rest[0] > '5' || (rest[0] == '5' && rest.find_first_not_of('0', 1) != std::string::npos);
   if (above_half || (rest[0] == '5' && (d.digits.back() - '0') % 2 == 1)) {
     std::size_t i = count;
     while (i > 0 && d.digits[i - 1] == '9') d.digits[--i] = '0';
@@ -338,7 +338,8 @@ std::string NearEdgeText(Rng& rng, const std::string& separator) {
                                                  {0x1fffffffffffff, -1075}};
   // clang-format on
   const reference::BinaryTerm edge = kEdges[Uniform(rng, 0, std::size(kEdges) - 1)];
-  return Write(Perturbed(rng, RoundedTo(reference::ExactDecimal({edge}), 61), 12), Chance(rng, 0.5), separator);
+  return Write(Perturbed(rng, RoundedTo(reference::ExactDecimal({edge}), 61), 12), Chance(rng, 0.5),
+               separator);
 }
 
 // Texts from one generator, each under a random separator, read as the reference reads them.
@@ -488,7 +489,7 @@ TEST(RandomValueKeys, SqrtAndReciprocalShowTheReferenceResult) {
     const std::string what = std::string(sqrt_key ? "Sqrt " : "1/X ") + keys.display().line;
     if (sqrt_key ? x < 0 : x == 0) {  // the key stops with nothing shown
       return keys.display().line == TextOf(x) && raised == Value(0) ? Finding{}
-                                                                  : Finding{what + ": changed the display"};
+                                                                    : Finding{what + ": changed the display"};
     }
     const Outcome expected = sqrt_key ? reference::SquareRoot(x) : reference::Reciprocal(x);
     if (expected.error != Error::kNone || raised.error != Error::kNone)

@@ -9,12 +9,12 @@ namespace {
 TEST(Utf8, CountsCodePointsAndLoneBytesAsCharacters) {
   EXPECT_EQ(CharCount(""), 0u);
   EXPECT_EQ(CharCount("12.5"), 4u);
-  EXPECT_EQ(CharCount("\xC3\xA9t\xC3\xA9"), 3u);         // été
-  EXPECT_EQ(CharCount("\xF0\x9F\x98\x80"), 1u);          // one emoji
-  EXPECT_EQ(CharCount("\xC3"), 1u);                      // a lead byte with nothing after it
-  EXPECT_EQ(CharCount("\xE2\x82"), 2u);                  // a cut-off sequence is bytes of its own
-  EXPECT_EQ(CharCount("\xC0\xAF"), 2u);                  // overlong
-  EXPECT_EQ(CharCount("\xED\xA0\x80"), 3u);              // a surrogate
+  EXPECT_EQ(CharCount("\xC3\xA9t\xC3\xA9"), 3u);  // été
+  EXPECT_EQ(CharCount("\xF0\x9F\x98\x80"), 1u);   // one emoji
+  EXPECT_EQ(CharCount("\xC3"), 1u);               // a lead byte with nothing after it
+  EXPECT_EQ(CharCount("\xE2\x82"), 2u);           // a cut-off sequence is bytes of its own
+  EXPECT_EQ(CharCount("\xC0\xAF"), 2u);           // overlong
+  EXPECT_EQ(CharCount("\xED\xA0\x80"), 3u);       // a surrogate
 }
 
 TEST(Utf8, RemovesTheLastWholeCharacter) {
@@ -36,7 +36,8 @@ TEST(Utf8, ValidatesAndDecodesSingleCharacters) {
   EXPECT_EQ(SingleCodePoint(""), std::nullopt);
   EXPECT_EQ(SingleCodePoint(".,"), std::nullopt);
   EXPECT_EQ(SingleCodePoint("\xD9"), std::nullopt);
-  for (const char32_t cp : {U'.', U'\u00E9', U'\u066B', U'\U0001F600'}) EXPECT_EQ(SingleCodePoint(Encode(cp)), cp);
+  for (const char32_t cp : {U'.', U'\u00E9', U'\u066B', U'\U0001F600'})
+    EXPECT_EQ(SingleCodePoint(Encode(cp)), cp);
 }
 
 }  // namespace

@@ -50,8 +50,9 @@ void Report(std::string_view key, const calc::Session& session, std::string_view
             << ", \"trace\": " << JsonString(display.trace) << ", \"error\": " << JsonString(error)
             << ", \"operand1\": " << Hex(s.Operand1) << ", \"operand2\": " << Hex(s.Operand2)
             << ", \"result\": " << Hex(s.ResultValue) << ", \"memory\": " << Hex(s.MemoryValue)
-            << ", \"operator\": " << static_cast<int>(s.OperatorCode) << ", \"point\": " << Bool(s.PointPressed)
-            << ", \"newnumber\": " << Bool(s.NewNumberPending) << "}\n";
+            << ", \"operator\": " << static_cast<int>(s.OperatorCode)
+            << ", \"point\": " << Bool(s.PointPressed) << ", \"newnumber\": " << Bool(s.NewNumberPending)
+            << "}\n";
 }
 
 int Fail(std::size_t line_number, const std::string& what) {

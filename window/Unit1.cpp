@@ -85,7 +85,8 @@ int LongestUnbreakableRun(const QString& text) {
 }
 
 QString RefusedPasteMessage(qsizetype pasted) {
-  return QStringLiteral("The clipboard holds %1 characters: the display takes at most %2 in all, so nothing was pasted.")
+  return QStringLiteral(
+             "The clipboard holds %1 characters: the display takes at most %2 in all, so nothing was pasted.")
       .arg(pasted)
       .arg(kMaxDisplayChars);
 }
@@ -200,7 +201,8 @@ void TForm1::createLabel1() {
   Label1->move(design::kLabel1Position.x, design::kLabel1Position.y);
   // No accessible name of its own: a screen reader then reads the trace itself, and hears it
   // again whenever it changes.
-  Label1->setAccessibleDescription("Trace of the last evaluation: operator code, result, second operand, result");
+  Label1->setAccessibleDescription(
+      "Trace of the last evaluation: operator code, result, second operand, result");
   writeTraceText(calc::kInitialTrace);
 }
 

@@ -30,8 +30,8 @@ using namespace std::chrono_literals;
 constexpr int kDefaultClicks = 200;
 constexpr auto kStartTimeout = 10s;
 constexpr auto kChangeTimeout = 1s;
-constexpr auto kAfterMove = 20ms;   // hover repaints settle before the press
-constexpr auto kHeldDown = 30ms;    // about as long as a quick human click
+constexpr auto kAfterMove = 20ms;  // hover repaints settle before the press
+constexpr auto kHeldDown = 30ms;   // about as long as a quick human click
 constexpr auto kAfterUntimed = 30ms;
 constexpr auto kAfterFirstPaint = 300ms;
 // A text cursor blinking in the box changes one column of pixels; a new text changes glyphs.
@@ -75,7 +75,8 @@ class Clicker {
       std::this_thread::sleep_for(kAfterUntimed);
       return std::nullopt;
     }
-    const auto changed = watch_.WaitForChange(window_, kDisplayBox, before, kMinChangedColumns, released + kChangeTimeout);
+    const auto changed =
+        watch_.WaitForChange(window_, kDisplayBox, before, kMinChangedColumns, released + kChangeTimeout);
     return changed ? bench::MillisecondsBetween(released, *changed) : -1.0;
   }
 
@@ -104,7 +105,8 @@ int main(int argc, char** argv) {
     const auto mapped = watch.WaitForMap(child.pid(), child.started() + kStartTimeout);
     if (!mapped) throw std::runtime_error("no window appeared");
     watch.WatchDamage(mapped->window);
-    if (!watch.WaitForPaint(mapped->window, child.started() + kStartTimeout)) throw std::runtime_error("no paint");
+    if (!watch.WaitForPaint(mapped->window, child.started() + kStartTimeout))
+      throw std::runtime_error("no paint");
     std::this_thread::sleep_for(kAfterFirstPaint);
     const std::optional<bench::Rect> origin = watch.ScreenBounds(mapped->window);
     if (!origin) throw std::runtime_error("the window went away");
@@ -128,16 +130,20 @@ int main(int argc, char** argv) {
     std::vector<double> all = digits;
     all.insert(all.end(), equals.begin(), equals.end());
     const bool missed = std::any_of(all.begin(), all.end(), [](double ms) { return ms < 0; });
-    std::printf("click to changed display pixels, ms (release of the button -> DAMAGE of the box, pixels differ)\n");
+    std::printf(
+        "click to changed display pixels, ms (release of the button -> DAMAGE of the box, pixels differ)\n");
     std::printf("%-10s %6s %8s %8s\n", "keys", "clicks", "median", "max");
-    for (const auto& [name, times] : {std::pair{"digits", digits}, std::pair{"=", equals}, std::pair{"all", all}}) {
+    for (const auto& [name, times] :
+         {std::pair{"digits", digits}, std::pair{"=", equals}, std::pair{"all", all}}) {
       const Summary s = Summarise(times);
       std::printf("%-10s %6zu %8.2f %8.2f\n", name, times.size(), s.median, s.max);
     }
     std::printf("warm-up cycle (not counted): first digit %.2f, \"=\" %.2f\n",
-                warm_digits.empty() ? 0.0 : warm_digits.front(), warm_equals.empty() ? 0.0 : warm_equals.front());
-    if (missed) std::printf("some clicks never changed the display within %lld ms\n",
-                            static_cast<long long>(std::chrono::milliseconds(kChangeTimeout).count()));
+                warm_digits.empty() ? 0.0 : warm_digits.front(),
+                warm_equals.empty() ? 0.0 : warm_equals.front());
+    if (missed)
+      std::printf("some clicks never changed the display within %lld ms\n",
+                  static_cast<long long>(std::chrono::milliseconds(kChangeTimeout).count()));
     return missed ? 1 : 0;
   } catch (const std::exception& e) {
     std::fprintf(stderr, "click-latency: %s\n", e.what());

@@ -72,10 +72,11 @@ int main(int argc, char* argv[]) {
   }
   const long added = PeakResidentBytes() - before;
   std::sort(millis.begin(), millis.end());
-  std::printf("paste %10lld chars: next key handled after %8.1f ms (median of %d, min %.1f, max %.1f); "
-              "peak RSS +%.1f MiB = %.1f bytes/char; %s\n",
-              static_cast<long long>(chars), millis[millis.size() / 2], rounds, millis.front(), millis.back(),
-              static_cast<double>(added) / (1 << 20), static_cast<double>(added) / static_cast<double>(chars),
-              refused > 0 ? "refused (longer than the display takes)" : "pasted");
+  std::printf(
+      "paste %10lld chars: next key handled after %8.1f ms (median of %d, min %.1f, max %.1f); "
+      "peak RSS +%.1f MiB = %.1f bytes/char; %s\n",
+      static_cast<long long>(chars), millis[millis.size() / 2], rounds, millis.front(), millis.back(),
+      static_cast<double>(added) / (1 << 20), static_cast<double>(added) / static_cast<double>(chars),
+      refused > 0 ? "refused (longer than the display takes)" : "pasted");
   return 0;
 }

@@ -22,7 +22,8 @@ int main(int argc, char** argv) {
     const Rect place = key.rect();
     button->setGeometry(place.left, place.top, place.width, place.height);
   }
-  auto* label = new QLabel(QString::fromUtf8(calc::kInitialTrace.data(), calc::kInitialTrace.size()), &window);
+  auto* label =
+      new QLabel(QString::fromUtf8(calc::kInitialTrace.data(), calc::kInitialTrace.size()), &window);
   label->move(kLabel1Position.x, kLabel1Position.y);
   auto* display = new QPlainTextEdit("0", &window);
   display->setGeometry(kMemo1.left, kMemo1.top, kMemo1.width, kMemo1.height);

@@ -35,8 +35,8 @@ int main(int argc, char** argv) {
   try {
     bench::XWatch watch;
     bench::Child child(line->command);
-    const auto deadline =
-        child.started() + std::chrono::duration_cast<bench::Clock::duration>(std::chrono::duration<double>(line->option));
+    const auto deadline = child.started() + std::chrono::duration_cast<bench::Clock::duration>(
+                                                std::chrono::duration<double>(line->option));
 
     const auto mapped = watch.WaitForMap(child.pid(), deadline);
     if (!mapped) {

@@ -123,7 +123,8 @@ XWatch::XWatch() {
 
   const std::string_view name = "_NET_WM_PID";
   auto atom = Own(xcb_intern_atom_reply(
-      connection_, xcb_intern_atom(connection_, 0, static_cast<std::uint16_t>(name.size()), name.data()), nullptr));
+      connection_, xcb_intern_atom(connection_, 0, static_cast<std::uint16_t>(name.size()), name.data()),
+      nullptr));
   if (atom) wm_pid_atom_ = atom->atom;
 
   const std::uint32_t mask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
@@ -267,14 +268,14 @@ std::optional<Clock::time_point> XWatch::WaitForChange(xcb_window_t window, Rect
 }
 
 void XWatch::MovePointer(int x, int y) {
-  xcb_test_fake_input(connection_, XCB_MOTION_NOTIFY, 0, XCB_CURRENT_TIME, root_, static_cast<std::int16_t>(x),
-                      static_cast<std::int16_t>(y), 0);
+  xcb_test_fake_input(connection_, XCB_MOTION_NOTIFY, 0, XCB_CURRENT_TIME, root_,
+                      static_cast<std::int16_t>(x), static_cast<std::int16_t>(y), 0);
   xcb_flush(connection_);
 }
 
 void XWatch::Button(bool press) {
-  xcb_test_fake_input(connection_, press ? XCB_BUTTON_PRESS : XCB_BUTTON_RELEASE, 1, XCB_CURRENT_TIME, root_, 0, 0,
-                      0);
+  xcb_test_fake_input(connection_, press ? XCB_BUTTON_PRESS : XCB_BUTTON_RELEASE, 1, XCB_CURRENT_TIME, root_,
+                      0, 0, 0);
   xcb_flush(connection_);
 }
 

@@ -65,9 +65,12 @@ Observed FromError(const calc::CalcError& e, std::string_view read_text) {
     return o;
   };
   switch (e.kind()) {
-    case calc::ErrorKind::kConvert: return observed(Error::kConvert, ConvertMessage(read_text));
-    case calc::ErrorKind::kOverflow: return observed(Error::kOverflow, calc::kOverflowMessage);
-    case calc::ErrorKind::kZeroDivide: return observed(Error::kZeroDivide, calc::kZeroDivideMessage);
+    case calc::ErrorKind::kConvert:
+      return observed(Error::kConvert, ConvertMessage(read_text));
+    case calc::ErrorKind::kOverflow:
+      return observed(Error::kOverflow, calc::kOverflowMessage);
+    case calc::ErrorKind::kZeroDivide:
+      return observed(Error::kZeroDivide, calc::kZeroDivideMessage);
   }
   return {{Error::kNone, 0}, "an error of no known kind"};
 }
@@ -97,7 +100,8 @@ bool IsQuiet(std::string_view caption) {
 // A decimal separator must not be a character the number grammar already gives a meaning to
 // (nor NUL, which no display line can hold); a script's "sep" line naming one is ignored.
 bool CanSeparate(char32_t separator) {
-  return separator != 0 && std::u32string_view(U"0123456789+-Ee ").find(separator) == std::u32string_view::npos;
+  return separator != 0 &&
+         std::u32string_view(U"0123456789+-Ee ").find(separator) == std::u32string_view::npos;
 }
 
 struct Snapshot {
@@ -167,7 +171,8 @@ class ScriptRun {
       if (error != wanted) return Disagreement(where, ErrorName(error), ErrorName(wanted));
       if (!SameState(session_.state(), state)) return where + ": state differs from the reference";
       if (display().line != line) return Disagreement(where + " display", Quote(display().line), Quote(line));
-      if (display().trace != trace) return Disagreement(where + " trace", Quote(display().trace), Quote(trace));
+      if (display().trace != trace)
+        return Disagreement(where + " trace", Quote(display().trace), Quote(trace));
       return {};
     };
     if (s.Operand1 == 0 || s.OperatorCode == calc::kNoOperator)

@@ -82,15 +82,17 @@ Rounded RoundInto(const Format& format, const Exact& x) {
   r.exact = remainder == 0;
   r.tie = against_half == 0;
   if (against_half > 0 || (r.tie && mpz_odd_p(r.integer.get_mpz_t()))) r.integer += 1;
-  r.infinite = static_cast<long>(mpz_sizeinbase(r.integer.get_mpz_t(), 2)) + last_place > format.limit_exponent &&
-               r.integer != 0;
+  r.infinite =
+      static_cast<long>(mpz_sizeinbase(r.integer.get_mpz_t(), 2)) + last_place > format.limit_exponent &&
+      r.integer != 0;
   return r;
 }
 
 // A rounded double's value, for the caller; exact (at most 53 bits and a power of two that the
 // double's range holds).
 double ToDouble(const Rounded& r, bool negative) {
-  const double magnitude = r.infinite ? HUGE_VAL : std::ldexp(r.integer.get_d(), static_cast<int>(r.exponent));
+  const double magnitude =
+      r.infinite ? HUGE_VAL : std::ldexp(r.integer.get_d(), static_cast<int>(r.exponent));
   return negative ? -magnitude : magnitude;
 }
 
@@ -295,7 +297,8 @@ DecimalRounding RoundDecimal(const NumberText& number) {
   const Outcome twice = RoundTwice(x, number.negative, Error::kConvert);
   if (x == 0) return {twice, twice.value, false};
   const Rounded extended = RoundInto(kExtended, x);
-  const bool halfway = !extended.infinite && extended.integer != 0 && RoundInto(kDouble, extended.Value()).tie;
+  const bool halfway =
+      !extended.infinite && extended.integer != 0 && RoundInto(kDouble, extended.Value()).tie;
   return {twice, ToDouble(RoundInto(kDouble, x), number.negative), !extended.exact && halfway};
 }
 
@@ -362,7 +365,8 @@ std::string ShowValue(double value, std::string_view separator) {
   // A fraction: at least one digit before the separator, zeros in front where the number is below 1.
   const std::size_t after = static_cast<std::size_t>(-scale);
   if (digits.size() <= after) digits.insert(0, after + 1 - digits.size(), '0');
-  return text + digits.substr(0, digits.size() - after) + std::string(separator) + digits.substr(digits.size() - after);
+  return text + digits.substr(0, digits.size() - after) + std::string(separator) +
+         digits.substr(digits.size() - after);
 }
 
 Outcome Evaluate(int operator_code, double a, double b) {
@@ -401,7 +405,8 @@ Outcome Reciprocal(double x) { return Evaluate(4, 1, x); }
 
 DecimalDigits ExactDecimal(std::initializer_list<BinaryTerm> terms) {
   Exact sum;
-  for (const BinaryTerm& term : terms) sum += Scaled(Exact(mpz_class(std::to_string(term.significand))), term.exponent);
+  for (const BinaryTerm& term : terms)
+    sum += Scaled(Exact(mpz_class(std::to_string(term.significand))), term.exponent);
   if (sum == 0) return {"0", 0};
   // Scaled by 10^n to an integer: the sum's denominator is a power of two, 2^n, and 10^n / 2^n = 5^n.
   const std::size_t n = mpz_sizeinbase(sum.get_den_mpz_t(), 2) - 1;

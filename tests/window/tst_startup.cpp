@@ -17,7 +17,6 @@
 
 namespace {
 
-
 struct SeenBox {
   QString title;
   QString text;

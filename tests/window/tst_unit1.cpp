@@ -57,8 +57,7 @@ class Unit1Test : public QObject {
  private slots:
   void init() {
     errors.clear();
-    form = std::make_unique<deskcalc::TForm1>(
-        [this](const std::string& shown) { errors.push_back(shown); });
+    form = std::make_unique<deskcalc::TForm1>([this](const std::string& shown) { errors.push_back(shown); });
     form->show();
     QVERIFY(QTest::qWaitForWindowExposed(form.get()));
     form->activateWindow();
