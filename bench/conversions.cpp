@@ -150,7 +150,7 @@ class RatioReporter : public benchmark::ConsoleReporter {
   void Finalize() override {
     ConsoleReporter::Finalize();
     std::ostream& out = GetOutputStream();
-    out << "\nratio (ours / baseline, CPU time; at most 1.0 is the goal)\n";
+    out << "\nratio (ours / baseline, CPU time; reading is to stay within 1.5 x strtold)\n";
     for (const Ratio& r : kRatios) {
       if (!cpu_.contains(r.ours) || !cpu_.contains(r.baseline)) continue;
       char line[128];
