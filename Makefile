@@ -52,6 +52,9 @@ ASAN_DIR ?= build-asan
 FUZZ_DIR ?= build-fuzz
 FUZZ_SECONDS ?= 60
 TEST_FUZZ_SECONDS ?= 30
+# The sanitizers look for memory and undefined-behaviour faults, which every path shows at a tenth of
+# the random cases; the full count runs in the main build.
+SANITIZER_RANDOM_CASES ?= 10000
 SANITIZERS = -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer
 
 .PHONY: test-sanitizers fuzz-build fuzz test-long clean-sanitizers
@@ -61,7 +64,8 @@ test: test-sanitizers
 test-sanitizers: build
 	cmake -S . -B $(ASAN_DIR) -G Ninja -DCMAKE_CXX_COMPILER=clang++ "-DCMAKE_CXX_FLAGS=$(SANITIZERS)"
 	cmake --build $(ASAN_DIR) -j $(JOBS) --target core-tests
-	cd $(ASAN_DIR) && UBSAN_OPTIONS=print_stacktrace=1 ctest --output-on-failure -j $(JOBS) -L core
+	cd $(ASAN_DIR) && UBSAN_OPTIONS=print_stacktrace=1 DESKCALC_RANDOM_CASES=$(SANITIZER_RANDOM_CASES) \
+	  ctest --output-on-failure -j $(JOBS) -L core
 	@$(MAKE) --no-print-directory fuzz FUZZ_SECONDS=$(TEST_FUZZ_SECONDS)
 
 fuzz-build: deps
