@@ -110,7 +110,13 @@ class DisplayBox final : public QPlainTextEdit {
       refuse_(RefusedPasteMessage(text.size()).toStdString());
       return;
     }
-    if (text.size() > kMaxWordWrapRun) setWrapMode(QTextOption::WrapAnywhere);
+    if (text.size() > kMaxWordWrapRun) {
+      setWrapMode(QTextOption::WrapAnywhere);
+      // A paragraph's layout throws its glyphs away once laid out, unless told to keep them: a
+      // paragraph of a million characters would be shaped again for the cursor and again at every
+      // paint. While the box holds a long run, the paragraph that takes it keeps its layout.
+      textCursor().block().layout()->setCacheEnabled(true);
+    }
     QPlainTextEdit::insertFromMimeData(source);
   }
 
@@ -125,6 +131,11 @@ class DisplayBox final : public QPlainTextEdit {
     if (option.wrapMode() == mode) return;
     option.setWrapMode(mode);
     document()->setDefaultTextOption(option);
+    if (mode == QTextOption::WrapAnywhere) return;
+    // The long run is gone: no paragraph needs to keep its glyphs any more.
+    for (QTextBlock block = document()->begin(); block.isValid(); block = block.next()) {
+      block.layout()->setCacheEnabled(false);
+    }
   }
 
   std::function<void(const std::string&)> refuse_;
