@@ -260,11 +260,10 @@ std::optional<Extended> DecimalToExtended(std::string_view digits, long long pow
   // A short integer times any power of ten: digits x 5^power x 2^power, the power of five held
   // exactly by GMP and the whole rounded once. MPFR's own reading does the same work several times
   // over for the general case, which it is left for.
-  constexpr std::size_t kShortDigits = 19;  // below 10^19 < 2^64
   // Past this the result is zero or beyond the extended range whatever the digits: 10^-4971 is
   // below half the smallest subnormal, 10^4933 beyond the largest value.
   constexpr long long kPowerLimit = 5000;
-  if (digits.size() <= kShortDigits && power >= -kPowerLimit && power <= kPowerLimit) {
+  if (digits.size() <= kShortDecimalDigits && power >= -kPowerLimit && power <= kPowerLimit) {
     std::uint64_t integer = 0;
     for (const char digit : digits) integer = integer * 10 + static_cast<std::uint64_t>(digit - '0');
     return RoundedOnce([&](mpfr_ptr r) {

@@ -44,6 +44,9 @@ double Evaluate(std::uint8_t code, double a, double b);
 double SquareRoot(double x);  // x >= 0
 double Reciprocal(double x);  // 1 / x, x != 0
 
+// Up to this many significant digits make an integer below 10^19 < 2^64.
+inline constexpr std::size_t kShortDecimalDigits = 19;
+
 // The decimal number integer x 10^power, rounded once into extended, for |power| up to this (where
 // 10^power = 5^power x 2^power with 5^27 < 2^64), in 64-bit integers alone.
 inline constexpr int kExactPowerOfTen = 27;

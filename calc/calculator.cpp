@@ -83,9 +83,12 @@ void FindResult(Calculator& c) {
   if (!IsOperator(s.OperatorCode)) return;
   s.ResultValue = Evaluate(s.OperatorCode, s.Operand1, s.Operand2);
   s.Operand1 = s.ResultValue;
-  c.display.writeTraceText(ValueToText(s.OperatorCode, c.separator) + ValueToText(s.Operand1, c.separator) +
-                           ValueToText(s.Operand2, c.separator) + ValueToText(s.ResultValue, c.separator));
-  ShowValue(c, s.ResultValue);
+  // The trace is operator code, first operand, second operand and result; the first operand is
+  // the result by now.
+  const std::string result = ValueToText(s.ResultValue, c.separator);
+  c.display.writeTraceText(ValueToText(s.OperatorCode, c.separator) + result +
+                           ValueToText(s.Operand2, c.separator) + result);
+  c.display.writeDisplayLine(result);
 }
 
 void btneqlClick(Calculator& c) {

@@ -104,12 +104,10 @@ SignificantDigits SignificantDigitsOf(const ScannedNumber& n) {
 // extended value (5^27 < 2^64): their product or quotient is rounded once, exactly as the general
 // conversion rounds the whole text. Display-sized texts need no general conversion, and no copy
 // of their digits.
-constexpr std::size_t kExactDigits = 19;
-
-constexpr auto kPowersOfTen = PowersOf<10, kExactDigits + 1>();
+constexpr auto kPowersOfTen = PowersOf<10, kShortDecimalDigits + 1>();
 
 bool IsExactlyScalable(const SignificantDigits& d) {
-  return d.integer.size() + d.fraction.size() <= kExactDigits && d.power >= -kExactPowerOfTen &&
+  return d.integer.size() + d.fraction.size() <= kShortDecimalDigits && d.power >= -kExactPowerOfTen &&
          d.power <= kExactPowerOfTen;
 }
 

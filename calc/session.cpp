@@ -60,9 +60,8 @@ std::string Session::RunLine(std::string_view line, const StepObserver& after_ea
   } else if (line == kReset) {
     Reset();
   } else {
-    const std::vector<std::string_view> captions = SplitOnBlanks(line);
     std::vector<const Key*> keys;
-    for (const std::string_view caption : captions) {
+    for (const std::string_view caption : SplitOnBlanks(line)) {
       const Key* key = FindKey(caption);
       if (key == nullptr) return "unknown key \"" + std::string(caption) + "\"";
       keys.push_back(key);

@@ -105,7 +105,9 @@ class DisplayBox final : public QPlainTextEdit {
   void insertFromMimeData(const QMimeData* source) override {
     if (source == nullptr || !source->hasText()) return QPlainTextEdit::insertFromMimeData(source);
     const QString text = source->text();
-    const qsizetype kept = document()->characterCount() - 1 - textCursor().selectedText().size();
+    const QTextCursor cursor = textCursor();
+    const qsizetype kept =
+        document()->characterCount() - 1 - (cursor.selectionEnd() - cursor.selectionStart());
     if (kept + text.size() > kMaxDisplayChars) {
       refuse_(RefusedPasteMessage(text.size()).toStdString());
       return;
@@ -122,7 +124,9 @@ class DisplayBox final : public QPlainTextEdit {
 
  private:
   void chooseWrapMode() {
-    const bool longRun = LongestUnbreakableRun(document()->toPlainText()) > kMaxWordWrapRun;
+    // No run is longer than the whole text: a short one needs no scan at every key.
+    const bool longRun = document()->characterCount() > kMaxWordWrapRun &&
+                         LongestUnbreakableRun(document()->toPlainText()) > kMaxWordWrapRun;
     setWrapMode(longRun ? QTextOption::WrapAnywhere : QTextOption::WrapAtWordBoundaryOrAnywhere);
   }
 
