@@ -92,8 +92,9 @@ QString RefusedPasteMessage(qsizetype pasted) {
 }
 
 // Memo1: a plain text box that refuses a paste beyond kMaxDisplayChars and chooses its wrap mode
-// by kMaxWordWrapRun. The mode is chosen again after every change; before a paste long enough to
-// hold a long run, it wraps anywhere already, so that the paste itself is laid out cheaply.
+// by kMaxWordWrapRun. The mode is chosen again after every change; a paste that brings a long run
+// switches to wrapping anywhere before it is inserted, so that the paste itself is laid out
+// cheaply and its run is not looked for again in the whole box.
 class DisplayBox final : public QPlainTextEdit {
  public:
   DisplayBox(QWidget* parent, std::function<void(const std::string&)> refuse)
@@ -112,18 +113,23 @@ class DisplayBox final : public QPlainTextEdit {
       refuse_(RefusedPasteMessage(text.size()).toStdString());
       return;
     }
-    if (text.size() > kMaxWordWrapRun) {
+    pastedLongRun_ = text.size() > kMaxWordWrapRun && LongestUnbreakableRun(text) > kMaxWordWrapRun;
+    if (pastedLongRun_) {
       setWrapMode(QTextOption::WrapAnywhere);
       // A paragraph's layout throws its glyphs away once laid out, unless told to keep them: a
       // paragraph of a million characters would be shaped again for the cursor and again at every
       // paint. While the box holds a long run, the paragraph that takes it keeps its layout.
-      textCursor().block().layout()->setCacheEnabled(true);
+      cursor.block().layout()->setCacheEnabled(true);
     }
-    QPlainTextEdit::insertFromMimeData(source);
+    // Plain text goes in as it is: the toolkit's own paste first builds a whole document of it.
+    insertPlainText(text);
+    pastedLongRun_ = false;
+    ensureCursorVisible();
   }
 
  private:
   void chooseWrapMode() {
+    if (pastedLongRun_) return;  // the mode is chosen already, and the run is known to be there
     // No run is longer than the whole text: a short one needs no scan at every key.
     const bool longRun = document()->characterCount() > kMaxWordWrapRun &&
                          LongestUnbreakableRun(document()->toPlainText()) > kMaxWordWrapRun;
@@ -142,6 +148,7 @@ class DisplayBox final : public QPlainTextEdit {
     }
   }
 
+  bool pastedLongRun_ = false;
   std::function<void(const std::string&)> refuse_;
 };
 
@@ -233,6 +240,9 @@ void TForm1::createMemo1() {
   QTextOption option = Memo1->document()->defaultTextOption();
   option.setAlignment(Qt::AlignRight);
   option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+  // Paragraphs run left to right, as the window does. Left to find their own direction, they would
+  // be searched for their first strong letter at every cursor move: all of a paragraph of digits.
+  option.setTextDirection(Qt::LeftToRight);
   Memo1->document()->setDefaultTextOption(option);
   QPalette text = Memo1->palette();
   text.setColor(QPalette::Text, palette().color(QPalette::WindowText));
@@ -246,7 +256,11 @@ void TForm1::createMemo1() {
 
 std::string TForm1::readDisplayLine() const {
   const LineRange line = FirstShownLine(*Memo1);
-  return Memo1->document()->firstBlock().text().mid(line.start, line.length).toStdString();
+  // Only the line is copied out, however long its paragraph is.
+  QTextCursor cursor(Memo1->document());
+  cursor.setPosition(line.start);
+  cursor.setPosition(line.start + line.length, QTextCursor::KeepAnchor);
+  return cursor.selectedText().toStdString();
 }
 
 void TForm1::writeDisplayLine(std::string_view text) {

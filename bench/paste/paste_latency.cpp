@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // From Ctrl+V of a long text into the display box to the next key handled and painted, with the
-// peak resident memory that the paste adds. One size per run, so that the peak is this paste's:
+// peak resident memory that the first paste adds and that all rounds add (the box's undo history
+// keeps the text of the earlier rounds). One size per run, so that the peak is this paste's:
 //   bench-paste CHARS [ROUNDS]
 // The window is the program's own TForm1 on the platform Qt is given (make bench-paste: offscreen);
 // the clipboard is the process's own, so the transfer from another program is not counted.
@@ -31,9 +32,9 @@ long PeakResidentBytes() {
   return kib * 1024;
 }
 
-void Type(QWidget* target, Qt::Key key, Qt::KeyboardModifiers modifiers) {
-  QKeyEvent press(QEvent::KeyPress, key, modifiers);
-  QKeyEvent release(QEvent::KeyRelease, key, modifiers);
+void Type(QWidget* target, Qt::Key key, Qt::KeyboardModifiers modifiers, const QString& text = {}) {
+  QKeyEvent press(QEvent::KeyPress, key, modifiers, text);
+  QKeyEvent release(QEvent::KeyRelease, key, modifiers, text);
   QApplication::sendEvent(target, &press);
   QApplication::sendEvent(target, &release);
 }
@@ -55,6 +56,7 @@ int main(int argc, char* argv[]) {
   const long before = PeakResidentBytes();
 
   std::vector<double> millis;
+  long addedByFirst = 0;
   for (int round = 0; round < rounds; ++round) {
     Type(form.Memo1, Qt::Key_A, Qt::ControlModifier);
     Type(form.Memo1, Qt::Key_Delete, Qt::NoModifier);
@@ -69,14 +71,32 @@ int main(int argc, char* argv[]) {
     form.button("btnpl")->click();  // the next key: reads the first line
     QApplication::processEvents();
     millis.push_back(static_cast<double>(clock.nsecsElapsed()) / 1e6);
+    if (round == 0) addedByFirst = PeakResidentBytes() - before;
   }
   const long added = PeakResidentBytes() - before;
+
+  // A digit typed at the end of what the last round pasted: the whole paragraph is laid out again.
+  QElapsedTimer typing;
+  typing.start();
+  const qsizetype typedBefore = form.Memo1->document()->characterCount();
+  Type(form.Memo1, Qt::Key_5, Qt::NoModifier, "5");
+  QApplication::processEvents();
+  if (form.Memo1->document()->characterCount() != typedBefore + 1) {
+    std::fprintf(stderr, "bench-paste: the typed digit did not reach the display box\n");
+    return 1;
+  }
+  const double typedMillis = static_cast<double>(typing.nsecsElapsed()) / 1e6;
+
+  const auto perChar = [chars](long bytes) {
+    return static_cast<double>(bytes) / static_cast<double>(chars);
+  };
   std::sort(millis.begin(), millis.end());
   std::printf(
       "paste %10lld chars: next key handled after %8.1f ms (median of %d, min %.1f, max %.1f); "
-      "peak RSS +%.1f MiB = %.1f bytes/char; %s\n",
+      "peak RSS added: %.1f bytes/char by the first paste, %.1f by all (+%.1f MiB); %s; a digit "
+      "typed after it: %.1f ms\n",
       static_cast<long long>(chars), millis[millis.size() / 2], rounds, millis.front(), millis.back(),
-      static_cast<double>(added) / (1 << 20), static_cast<double>(added) / static_cast<double>(chars),
-      refused > 0 ? "refused (longer than the display takes)" : "pasted");
+      perChar(addedByFirst), perChar(added), static_cast<double>(added) / (1 << 20),
+      refused > 0 ? "refused (longer than the display takes)" : "pasted", typedMillis);
   return 0;
 }

@@ -370,6 +370,28 @@ class Unit1Test : public QObject {
     QVERIFY(errors.empty());
   }
 
+  void aPasteReplacesTheSelectionAndIsUndoneAtOnce() {
+    QPlainTextEdit* memo = form->Memo1;
+    const QString longRun(2 * deskcalc::kMaxWordWrapRun, '6');
+    const QString before = "12\n3";
+    // The text pasted over "12", what the box holds then; one Ctrl+Z gives "12\n3" back.
+    for (const auto& [pasted, after] : {
+             std::pair{QString("4\r\n5"), QString("4\n5\n3")},
+             std::pair{QString("4\n") + longRun, "4\n" + longRun + "\n3"},
+         }) {
+      memo->setPlainText(before);
+      QTextCursor selection(memo->document());
+      selection.setPosition(2, QTextCursor::KeepAnchor);
+      memo->setTextCursor(selection);
+      paste(pasted);
+      QCOMPARE(memo->toPlainText(), after);
+      QCOMPARE(memo->textCursor().position(), after.size() - 2);  // just after the pasted text
+      QTest::keyClick(memo, Qt::Key_Z, Qt::ControlModifier);
+      QCOMPARE(memo->toPlainText(), before);
+    }
+    QVERIFY(errors.empty());
+  }
+
   void aPasteBeyondTheLimitIsRefused() {
     QTest::keyClick(form->Memo1, Qt::Key_A, Qt::ControlModifier);
     paste(QString(deskcalc::kMaxDisplayChars, '7'));  // exactly fills the box
