@@ -76,16 +76,18 @@ int main(int argc, char* argv[]) {
   const long added = PeakResidentBytes() - before;
 
   // A digit typed at the end of what the last round pasted: the whole paragraph is laid out again.
+  form.Memo1->moveCursor(QTextCursor::End);  // a refused paste leaves the box's text selected
+  QApplication::processEvents();
+  const qsizetype typedBefore = form.Memo1->document()->characterCount();
   QElapsedTimer typing;
   typing.start();
-  const qsizetype typedBefore = form.Memo1->document()->characterCount();
   Type(form.Memo1, Qt::Key_5, Qt::NoModifier, "5");
   QApplication::processEvents();
+  const double typedMillis = static_cast<double>(typing.nsecsElapsed()) / 1e6;
   if (form.Memo1->document()->characterCount() != typedBefore + 1) {
     std::fprintf(stderr, "bench-paste: the typed digit did not reach the display box\n");
     return 1;
   }
-  const double typedMillis = static_cast<double>(typing.nsecsElapsed()) / 1e6;
 
   const auto perChar = [chars](long bytes) {
     return static_cast<double>(bytes) / static_cast<double>(chars);
