@@ -5,10 +5,13 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QPlainTextDocumentLayout>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextLayout>
 #include <algorithm>
 #include <cstdlib>
 #include <map>
@@ -345,6 +348,20 @@ class Unit1Test : public QObject {
     QCOMPARE(form->state().Operand1, 12.0);
     click("C");
     QCOMPARE(form->Memo1->toPlainText(), "0" + longWord);
+  }
+
+  void everyParagraphRunsLeftToRight() {
+    QPlainTextEdit* memo = form->Memo1;
+    // An Arabic word, then a Latin one: in a line that runs left to right, as the window does, the
+    // Latin word is shown to the right; in a paragraph running right to left it would be on the left.
+    const QString text = QString::fromUtf8("\u0645\u0631\u062D\u0628\u0627 ab");
+    memo->setPlainText(text);
+    const QTextBlock paragraph = memo->document()->firstBlock();
+    qobject_cast<QPlainTextDocumentLayout*>(memo->document()->documentLayout())->ensureBlockLayout(paragraph);
+    const QTextLine line = paragraph.layout()->lineAt(0);
+    const int insideArabic = 2, insideLatin = static_cast<int>(text.indexOf('b'));
+    QVERIFY(line.cursorToX(insideLatin) > line.cursorToX(insideArabic));
+    QCOMPARE(display(), text);  // read in the order it was typed
   }
 
   // Ctrl+V into the display box with this text in the clipboard.
