@@ -54,22 +54,22 @@ QFont FontOfPixels(int pixels) {
   return font;
 }
 
-// The first line of the first paragraph as laid out now, as a range of the document.
-struct LineRange {
-  int start = 0;
-  int length = 0;
-};
-
-LineRange FirstShownLine(const QPlainTextEdit& memo) {
-  const QTextDocument& document = *memo.document();
+// A cursor that selects the first line of the first paragraph as laid out now.
+QTextCursor FirstShownLine(const QPlainTextEdit& memo) {
+  QTextDocument& document = *memo.document();
   const QTextBlock first = document.firstBlock();
   if (auto* layout = qobject_cast<QPlainTextDocumentLayout*>(document.documentLayout())) {
     layout->ensureBlockLayout(first);
   }
   const QTextLayout* lines = first.layout();
   const int paragraphLength = first.length() - 1;  // without the paragraph separator
-  if (lines == nullptr || lines->lineCount() == 0) return {first.position(), paragraphLength};
-  return {first.position(), std::min(lines->lineAt(0).textLength(), paragraphLength)};
+  const int lineLength = lines == nullptr || lines->lineCount() == 0
+                             ? paragraphLength
+                             : std::min(lines->lineAt(0).textLength(), paragraphLength);
+  QTextCursor line(&document);
+  line.setPosition(first.position());
+  line.setPosition(first.position() + lineLength, QTextCursor::KeepAnchor);
+  return line;
 }
 
 // The longest stretch of the text without a line-break opportunity, in UTF-16 code units.
@@ -255,20 +255,12 @@ void TForm1::createMemo1() {
 }
 
 std::string TForm1::readDisplayLine() const {
-  const LineRange line = FirstShownLine(*Memo1);
   // Only the line is copied out, however long its paragraph is.
-  QTextCursor cursor(Memo1->document());
-  cursor.setPosition(line.start);
-  cursor.setPosition(line.start + line.length, QTextCursor::KeepAnchor);
-  return cursor.selectedText().toStdString();
+  return FirstShownLine(*Memo1).selectedText().toStdString();
 }
 
 void TForm1::writeDisplayLine(std::string_view text) {
-  const LineRange line = FirstShownLine(*Memo1);
-  QTextCursor cursor(Memo1->document());
-  cursor.setPosition(line.start);
-  cursor.setPosition(line.start + line.length, QTextCursor::KeepAnchor);
-  cursor.insertText(FromUtf8(text));
+  FirstShownLine(*Memo1).insertText(FromUtf8(text));
   // The box may have been scrolled to a further line the user was typing on: the line just
   // written is the one to see.
   Memo1->verticalScrollBar()->setValue(0);
