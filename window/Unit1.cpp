@@ -130,9 +130,10 @@ class DisplayBox final : public QPlainTextEdit {
  private:
   void chooseWrapMode() {
     if (pastedLongRun_) return;  // the mode is chosen already, and the run is known to be there
-    // No run is longer than the whole text: a short one needs no scan at every key.
+    // No run is longer than the whole text: a short one needs no scan at every key. The raw text
+    // is the one laid out: the plain text would turn each no-break space into a space.
     const bool longRun = document()->characterCount() > kMaxWordWrapRun &&
-                         LongestUnbreakableRun(document()->toPlainText()) > kMaxWordWrapRun;
+                         LongestUnbreakableRun(document()->toRawText()) > kMaxWordWrapRun;
     setWrapMode(longRun ? QTextOption::WrapAnywhere : QTextOption::WrapAtWordBoundaryOrAnywhere);
   }
 
