@@ -10,12 +10,10 @@
 #include <string>
 #include <string_view>
 
+#include "calc/arithmetic.h"
 #include "calc/separator.h"
 
 namespace calc {
-
-// Operator codes are the operator keys' tags.
-enum : std::uint8_t { kNoOperator = 0, kAdd = 1, kSubtract = 2, kMultiply = 3, kDivide = 4 };
 
 struct CalculatorState {
   double Operand1 = 0;  // first operand; after "=" the value shown as the result

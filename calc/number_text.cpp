@@ -5,11 +5,11 @@
 #include <array>
 #include <charconv>
 #include <cmath>
-#include <cstdint>
 #include <optional>
 #include <string>
 
-#include "calc/arithmetic.h"
+#include "calc/decimal_reading.h"
+#include "calc/extended.h"
 
 namespace calc {
 namespace {
@@ -100,33 +100,9 @@ SignificantDigits SignificantDigitsOf(const ScannedNumber& n) {
   return d;
 }
 
-// Up to 19 significant digits make an integer below 2^64, and every power of ten up to 10^27 is an
-// extended value (5^27 < 2^64): their product or quotient is rounded once, exactly as the general
-// conversion rounds the whole text. Display-sized texts need no general conversion, and no copy
-// of their digits.
-constexpr auto kPowersOfTen = PowersOf<10, kShortDecimalDigits + 1>();
-
-bool IsExactlyScalable(const SignificantDigits& d) {
-  return d.integer.size() + d.fraction.size() <= kShortDecimalDigits && d.power >= -kExactPowerOfTen &&
-         d.power <= kExactPowerOfTen;
-}
-
-// The digits of one part as an integer; an empty part is zero.
-std::uint64_t DigitsValue(std::string_view digits) {
-  std::uint64_t value = 0;
-  std::from_chars(digits.data(), digits.data() + digits.size(), value);
-  return value;
-}
-
-Extended ScaleExactly(const SignificantDigits& d) {
-  const std::uint64_t integer =
-      DigitsValue(d.integer) * kPowersOfTen[d.fraction.size()] + DigitsValue(d.fraction);
-  return DecimalToExtended(integer, static_cast<int>(d.power));
-}
-
-// The general case: at most kMaxSignificantDigits of the digits and the sticky digit, rounded
-// once by the general conversion; nothing beyond the extended range.
-std::optional<Extended> ConvertInGeneral(const SignificantDigits& d) {
+// At most kMaxSignificantDigits of the digits and the sticky digit, rounded once; nothing beyond
+// the extended range.
+std::optional<Extended> ConvertCut(const SignificantDigits& d) {
   const std::size_t from_integer = std::min(d.integer.size(), kMaxSignificantDigits);
   const std::size_t from_fraction = std::min(d.fraction.size(), kMaxSignificantDigits - from_integer);
   const std::string_view cut_integer = d.integer.substr(from_integer),
@@ -140,7 +116,7 @@ std::optional<Extended> ConvertInGeneral(const SignificantDigits& d) {
     digits += '1';
     power -= 1;
   }
-  return DecimalToExtended(digits, power);
+  return DecimalToExtended(digits, {}, power);
 }
 
 // The scanned digits as one integer times a power of ten, rounded once into extended; nothing
@@ -148,7 +124,9 @@ std::optional<Extended> ConvertInGeneral(const SignificantDigits& d) {
 std::optional<Extended> ToExtended(const ScannedNumber& n) {
   const SignificantDigits d = SignificantDigitsOf(n);
   if (d.integer.empty() && d.fraction.empty()) return Extended{.negative = n.negative};
-  std::optional<Extended> magnitude = IsExactlyScalable(d) ? ScaleExactly(d) : ConvertInGeneral(d);
+  std::optional<Extended> magnitude = d.integer.size() + d.fraction.size() <= kMaxSignificantDigits
+                                          ? DecimalToExtended(d.integer, d.fraction, d.power)
+                                          : ConvertCut(d);
   if (magnitude) magnitude->negative = n.negative;
   return magnitude;
 }

@@ -2,7 +2,7 @@
 // Number text: the only two conversions between the display line and numbers.
 //
 // The calculator holds no typed number: every key converts the display text afresh. A text is
-// read through the extended format of arithmetic.h (64-bit significand), so it is rounded twice:
+// read through the extended format of extended.h (64-bit significand), so it is rounded twice:
 // once to extended, then to double. A double is written from its own exact value.
 //
 // TextToValue grammar (blanks are code 32 only; a tab is just an invalid character):

@@ -2,6 +2,8 @@
 // The extended format and its rounding into a double. Expected doubles are hexadecimal literals;
 // extended values are written by their parts, significand x 2^exponent.
 #include "calc/arithmetic.h"
+#include "calc/decimal_reading.h"
+#include "calc/extended.h"
 
 #include <gtest/gtest.h>
 #include <mpfr.h>
@@ -146,17 +148,16 @@ TEST_F(NarrowExponentRange, IsLeftAsItWas) {
 // Decimal numbers into extended, by their parts: one rounding, the extended range and its subnormals.
 TEST(ReadsDecimal, IntoExtended) {
   const auto parts = [](const Extended& x) { return std::tuple(x.negative, x.significand, x.exponent); };
-  EXPECT_EQ(parts(DecimalToExtended(1, 0)), std::tuple(false, kTopBit, -63));
-  EXPECT_EQ(parts(DecimalToExtended(1, -1)), std::tuple(false, 0xcccccccccccccccd, -67));  // 0.1, rounded up
-  EXPECT_EQ(parts(DecimalToExtended(~std::uint64_t{0}, 27)),
-            parts(*DecimalToExtended("18446744073709551615", 27)));  // the short and the general way agree
-  EXPECT_EQ(parts(*DecimalToExtended("1", -4950)),
+  EXPECT_EQ(parts(*DecimalToExtended("1", "", 0)), std::tuple(false, kTopBit, -63));
+  EXPECT_EQ(parts(*DecimalToExtended("1", "", -1)), std::tuple(false, 0xcccccccccccccccd, -67));  // 0.1, rounded up
+  EXPECT_EQ(parts(*DecimalToExtended("12", "5", -1)), std::tuple(false, 0xc800000000000000, -60));
+  EXPECT_EQ(parts(*DecimalToExtended("1", "", -4950)),
             std::tuple(false, 0xc000000000000000, -16507));  // 2.74 x 2^-16445 rounds to 3 x 2^-16445
-  EXPECT_EQ(parts(*DecimalToExtended("1", -4952)),
+  EXPECT_EQ(parts(*DecimalToExtended("1", "", -4952)),
             std::tuple(false, std::uint64_t{0}, 0));  // below half of 2^-16445
-  EXPECT_EQ(parts(*DecimalToExtended("118973149535723176502", 4912)),
+  EXPECT_EQ(parts(*DecimalToExtended("118973149535723176502", "", 4912)),
             std::tuple(false, ~std::uint64_t{0}, 16320));  // the largest extended value
-  EXPECT_FALSE(DecimalToExtended("12", 4931));             // beyond the extended range
+  EXPECT_FALSE(DecimalToExtended("12", "", 4931));             // beyond the extended range
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "calc/arithmetic.h"
+#include "calc/decimal_reading.h"
 #include "calc/calculator.h"
 #include "calc/keypad.h"
 #include "calc/number_text.h"
@@ -357,13 +358,15 @@ TEST(RandomTexts, AtTheDigitLimitOfReading) { ExpectTextsReadAsTheReference(AtTh
 TEST(RandomTexts, NearTheEdgesOfBothRanges) { ExpectTextsReadAsTheReference(NearEdgeText); }
 
 // The first rounding alone, on the short path of reading (up to 19 digits, a power of ten up to
-// 27): seen through doubles, a wrong last bit of extended shows only near a double's halfway point.
+// 27) and a little past it: seen through doubles, a wrong last bit of extended shows only near a
+// double's halfway point.
+constexpr int kShortPathPowers = 30;
 TEST(RandomDecimals, ShortOnesRoundOnceIntoExtended) {
   Rng rng = TestRandom();
   ExpectNoFindings([&]() -> Finding {
     const std::string digits = std::to_string(Uniform(rng, 1, 9)) + Digits(rng, Uniform(rng, 0, 18));
-    const int power = Uniform(rng, -calc::kExactPowerOfTen, calc::kExactPowerOfTen);
-    const calc::Extended calc_value = calc::DecimalToExtended(std::stoull(digits), power);
+    const int power = Uniform(rng, -kShortPathPowers, kShortPathPowers);
+    const calc::Extended calc_value = *calc::DecimalToExtended(digits, "", power);
     const reference::ExtendedValue expected = reference::RoundToExtended({false, digits, power});
     const reference::ExtendedValue actual{calc_value.significand, calc_value.exponent};
     if (actual == expected) return {};
