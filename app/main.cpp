@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // deskcalc: the calculator's window and its event loop.
 #include <QApplication>
+#include <cstdio>
 #include <optional>
 #include <string>
 
@@ -10,23 +11,27 @@
 #include "window/Unit1.h"
 
 int main(int argc, char* argv[]) {
+  // Help and version need no display, so they are answered before the toolkit looks for one.
+  if (deskcalc::RequestOf(argc, argv) != deskcalc::CommandLineRequest::kRun) {
+    return deskcalc::PrintHelpOrVersion(argc, argv);
+  }
+
   // Before any window exists, so that every key computes in the same environment.
   deskcalc::SetFloatingPointEnvironment();
 
   deskcalc::FontConfigWarmUp fonts;
 
-  // The program takes no command line: Qt sees the program's name only, so no option can change
-  // the window's title, geometry or anything else.
-  char* programName = argc > 0 && argv[0] != nullptr ? argv[0] : const_cast<char*>(deskcalc::kProgramName);
-  int qtArgc = 1;
-  char* qtArgv[] = {programName, nullptr};
   std::optional<deskcalc::DisplayConnectionGuard> connecting(std::in_place);
-  QApplication app(qtArgc, qtArgv);
+  QApplication app(argc, argv);  // takes the toolkit's own options out of the command line
   connecting.reset();
+  if (const std::optional<std::string> error = deskcalc::CommandLineError(QApplication::arguments())) {
+    std::fprintf(stderr, "%s\n", error->c_str());
+    return 2;
+  }
   // No application display name: Qt would append it to "Form1" in the title the window manager sees.
   QGuiApplication::setDesktopFileName(deskcalc::kAppId);
   QApplication::setWindowIcon(deskcalc::WindowIcon());
-  const QString title = deskcalc::ApplicationTitle(QString::fromLocal8Bit(programName));
+  const QString title = deskcalc::ApplicationTitle(QApplication::arguments().value(0));
 
   fonts.wait();  // the window lays out its first texts as it is built
   deskcalc::TForm1 form(

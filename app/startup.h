@@ -6,19 +6,32 @@
 #include <QIcon>
 #include <QLocale>
 #include <QString>
+#include <QStringList>
 #include <QtGlobal>
+#include <optional>
 #include <string>
-#include <vector>
 
 namespace deskcalc {
 
 class TForm1;
+
+// What the command line asks for, read before the toolkit connects to a display: --help and
+// --version print and end the program with status 0; anything else is the toolkit's to take
+// (-platform, -style, ...). Once the toolkit has taken its own options, CommandLineError says what
+// is left that the program does not know, for one line and status 2.
+enum class CommandLineRequest { kRun, kHelp, kVersion };
+CommandLineRequest RequestOf(int argc, char* argv[]);
+int PrintHelpOrVersion(int argc, char* argv[]);  // the status to end with
+std::optional<std::string> CommandLineError(const QStringList& leftByToolkit);
 
 // The reverse-DNS id of the desktop entry, the metainfo and the icon.
 inline constexpr char kAppId[] = "io.github.deskcalc.DeskCalc";
 
 // The name the program is installed under; the title falls back to it.
 inline constexpr char kProgramName[] = "deskcalc";
+
+// The program's version, as the build names it.
+inline constexpr char kVersion[] = DESKCALC_VERSION;
 
 // The standard environment: round to nearest, every trap masked. That is what every process starts
 // with, and all the calculator still asks of the hardware: its extended format is computed in
@@ -41,20 +54,31 @@ QIcon WindowIcon();
 // The locale's decimal separator as one code point; a full stop where it gives no single one.
 char32_t SeparatorOf(const QLocale& locale);
 
-// Gives the window the separator of QLocale::system() now, and that of the window's locale again
-// at every QEvent::LocaleChange it receives (Qt sends one when the settings change).
+// Gives the window the separator of its locale, now and again at every QEvent::LocaleChange it
+// receives (Qt sends one when the settings change): the window's locale is the one source.
 void KeepSeparatorWithLocale(TForm1& form);
 
-// The one line the program prints when it finds no display, naming what it tried:
-//   DISPLAY unset, WAYLAND_DISPLAY unset
-//     -> "deskcalc: no display to show the window on (DISPLAY is not set, WAYLAND_DISPLAY is not set)"
-//   DISPLAY=":7" -> "deskcalc: no display to show the window on (DISPLAY=:7, WAYLAND_DISPLAY is not set)"
-std::string NoDisplayMessage(const char* display, const char* waylandDisplay);
+// The one line the program prints when the toolkit cannot start its platform, from what the
+// toolkit said meanwhile (its warnings, in order). Where it could not reach a display, the line
+// says so and names what it tried; otherwise it names the platform that failed. Either way it
+// ends with the toolkit's own reason.
+//   {"could not connect to display :7"}, DISPLAY=:7
+//     -> "deskcalc: no display to show the window on (DISPLAY=:7, WAYLAND_DISPLAY is not set):
+//         could not connect to display :7"
+//   {"Could not find the Qt platform plugin \"nosuch\" in \"\""}, platform "nosuch"
+//     -> "deskcalc: the window system could not be started (platform nosuch): Could not find the Qt
+//         platform plugin "nosuch" in """
+struct StartEnvironment {
+  const char* display = nullptr;         // DISPLAY, or nothing when unset
+  const char* waylandDisplay = nullptr;  // WAYLAND_DISPLAY
+  const char* platform = nullptr;        // QT_QPA_PLATFORM
+};
+std::string StartFailureMessage(const QStringList& toolkitSaid, const StartEnvironment& environment);
 
-// Held while the application object connects to the display. Where the toolkit finds no display
-// it would abort (status 134) after a paragraph of advice; instead the program prints
-// NoDisplayMessage and ends with status 1. What the toolkit says meanwhile is held back and passed
-// on once the connection stands, so that a failed start says that one line only.
+// Held while the application object connects to the display. Where the toolkit cannot start its
+// platform it would abort (status 134) after a paragraph of advice; instead the program prints
+// StartFailureMessage and ends with status 1. What the toolkit says meanwhile is held back and
+// passed on once the connection stands, so that a failed start says that one line only.
 class DisplayConnectionGuard {
  public:
   DisplayConnectionGuard();

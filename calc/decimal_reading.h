@@ -7,11 +7,11 @@
 // part possibly empty), times 10^power; the result is the extended value nearest to it, ties to
 // even, or nothing when it lies beyond the extended range. Magnitudes below the extended
 // subnormals round to zero.
-//   DecimalToExtended("1", "", -1)      -> 0xcccccccccccccccd x 2^-67   (0.1, rounded up)
-//   DecimalToExtended("12", "5", -1)    -> 0xc800000000000000 x 2^-60   (12.5, exactly)
-//   DecimalToExtended("1", "", -4950)   -> 0xc000000000000000 x 2^-16507 (2.74 x 2^-16445 rounds to 3 of them)
-//   DecimalToExtended("1", "", -4952)   -> 0                            (below half of 2^-16445)
-//   DecimalToExtended("12", "", 4931)   -> nothing                      (beyond the extended range)
+//   DecimalToExtended("1", "", -1)    -> 0xcccccccccccccccd x 2^-67     0.1, rounded up
+//   DecimalToExtended("12", "5", -1)  -> 0xc800000000000000 x 2^-60     12.5, exactly
+//   DecimalToExtended("1", "", -4950) -> 0xc000000000000000 x 2^-16507  2.74 x 2^-16445: 3 of them
+//   DecimalToExtended("1", "", -4952) -> 0                              below half of 2^-16445
+//   DecimalToExtended("12", "", 4931) -> nothing                        beyond the extended range
 #pragma once
 
 #include <optional>

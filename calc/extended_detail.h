@@ -119,8 +119,8 @@ constexpr std::uint64_t ShiftRightRounded(Wide128 value, int shift, bool sticky 
   const Wide128 dropped = bits_below(shift);
   const Wide128 below_half = bits_below(shift - 1);  // the dropped bits under the half bit
   const int half_bit = shift - 1;
-  const bool half_set = half_bit >= 64 ? ((dropped.high >> (half_bit - 64)) & 1) != 0
-                                       : ((dropped.low >> half_bit) & 1) != 0;
+  const bool half_set =
+      half_bit >= 64 ? ((dropped.high >> (half_bit - 64)) & 1) != 0 : ((dropped.low >> half_bit) & 1) != 0;
   const bool more_than_half = half_set && (below_half.high != 0 || below_half.low != 0 || sticky);
   const bool tie = half_set && !more_than_half;
   return kept + ((more_than_half || (tie && (kept & 1) != 0)) ? 1 : 0);
@@ -130,8 +130,8 @@ static_assert(ShiftRightRounded({0, 0b1011}, 2) == 0b11);
 static_assert(ShiftRightRounded({0, 0b1010}, 2) == 0b10);
 static_assert(ShiftRightRounded({0, 0b1110}, 2) == 0b100);
 static_assert(ShiftRightRounded({0, 0b1010}, 2, true) == 0b11);
-static_assert(ShiftRightRounded({1, 0}, 65) == 0);                 // exactly half: to even, 0
-static_assert(ShiftRightRounded({3, 0}, 65) == 2);                 // 1.5: to even, 2
+static_assert(ShiftRightRounded({1, 0}, 65) == 0);                   // exactly half: to even, 0
+static_assert(ShiftRightRounded({3, 0}, 65) == 2);                   // 1.5: to even, 2
 static_assert(ShiftRightRounded({0, ~std::uint64_t{0}}, 128) == 0);  // far below half
 
 }  // namespace calc::detail

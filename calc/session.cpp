@@ -47,6 +47,11 @@ Raised Session::Press(const Key& key) {
   return std::nullopt;
 }
 
+Raised Session::Press(std::string_view caption) {
+  const Key* key = FindKey(caption);
+  return key != nullptr ? Press(*key) : std::nullopt;
+}
+
 std::string Session::RunLine(std::string_view line, const StepObserver& after_each) {
   if (!utf8::IsValid(line)) return "not valid UTF-8";
   if (line.empty()) return {};

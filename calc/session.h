@@ -45,8 +45,8 @@ class Session {
 
   // Presses one key as a click would; the error it raised, if any.
   Raised Press(const Key& key);
-  // The caption must satisfy IsKeyCaption.
-  Raised Press(std::string_view caption) { return Press(*FindKey(caption)); }
+  // Presses the key with that caption; a text that is no caption presses nothing and raises nothing.
+  Raised Press(std::string_view caption);
 
   // Called after every key a script line presses and after a typed line: the step (the key's
   // caption, or ">" for a typed line) and what it raised.

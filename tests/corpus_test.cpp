@@ -25,6 +25,7 @@
 #include <vector>
 
 #include "tests/reference/checks.h"
+#include "tests/reference/random_cases.h"
 #include "tests/reference/reference.h"
 
 namespace proof {
@@ -146,6 +147,9 @@ void Print(const std::string& title, const Counts& counts) {
 }
 
 TEST(Corpus, EveryTextReadsAsItShould) {
+  // Every line in the native build; the sanitizer and emulator runs take every n-th
+  // (DESKCALC_CORPUS_EVERY), whose paths through reading are the same.
+  const std::size_t kEvery = std::max<std::uint64_t>(1, EnvironmentNumber("DESKCALC_CORPUS_EVERY", 1));
   std::vector<std::filesystem::path> files;
   for (const auto& entry : std::filesystem::directory_iterator(DESKCALC_CORPUS_DIR)) {
     if (entry.path().extension() == ".txt") files.push_back(entry.path());
@@ -158,7 +162,7 @@ TEST(Corpus, EveryTextReadsAsItShould) {
     const std::vector<CorpusLine> lines = ReadCorpusFile(file);
     ASSERT_FALSE(lines.empty()) << file;
     Counts counts;
-    for (const CorpusLine& line : lines) CheckLine(line, counts);
+    for (std::size_t i = 0; i < lines.size(); i += kEvery) CheckLine(lines[i], counts);
     Print(file.filename().string(), counts);
     for (int g = 0; g < kGroups; ++g) {
       total.lines[g] += counts.lines[g];

@@ -31,33 +31,36 @@ TEST(Errors, CarryTheirMessagesWholeEvenWithNulBytes) {
   EXPECT_EQ(EZeroDivide().message(), "Floating point division by zero");
 }
 
-std::string Repeat(int count, std::string_view piece) {
+std::string N(int count, std::string_view piece) {
   std::string out;
   for (int i = 0; i < count; ++i) out += piece;
   return out;
 }
 
-std::string BoxOf(const std::string& quoted) {
-  return "'" + quoted + "' is not a valid floating point value.";
-}
+const std::string kE = "\u00e9", kCut = "\u2026";
+
+struct BoxCase {
+  const char* name;
+  std::string quoted;
+  std::string shown_quote;  // what the box quotes of it
+};
+
+const BoxCase kBoxExamples[] = {
+    {"empty quote", "", ""},
+    {"100 characters, whole", N(100, "7"), N(100, "7")},
+    {"101 characters, cut", N(60, "a") + N(41, "b"), N(50, "a") + kCut + N(8, "a") + N(41, "b")},
+    {"counted in code points", N(101, kE), N(50, kE) + kCut + N(49, kE)},
+    {"100 code points of two bytes, whole", N(100, kE), N(100, kE)},
+    {"apostrophes inside", "'" + N(110, "1") + "'", "'" + N(49, "1") + kCut + N(48, "1") + "'"},
+    {"ten megabytes", N(10'000'000, "5"), N(50, "5") + kCut + N(49, "5")},
+};
 
 TEST(BoxText, ShortensALongQuotedTextOnly) {
-  const std::string e = "\u00e9", cut = "\u2026";
-  struct Case {
-    const char* name;
-    std::string quoted, shown;
-  } cases[] = {
-      // clang-format off
-      {"empty quote", "", BoxOf("")},
-      {"100 characters, whole", Repeat(100, "7"), BoxOf(Repeat(100, "7"))},
-      {"101 characters, cut", Repeat(60, "a") + Repeat(41, "b"), BoxOf(Repeat(50, "a") + cut + Repeat(8, "a") + Repeat(41, "b"))},
-      {"counted in code points", Repeat(101, e), BoxOf(Repeat(50, e) + cut + Repeat(49, e))},
-      {"100 code points of two bytes, whole", Repeat(100, e), BoxOf(Repeat(100, e))},
-      {"apostrophes inside", "'" + Repeat(110, "1") + "'", BoxOf("'" + Repeat(49, "1") + cut + Repeat(48, "1") + "'")},
-      {"ten megabytes", Repeat(10'000'000, "5"), BoxOf(Repeat(50, "5") + cut + Repeat(49, "5"))},
-      // clang-format on
-  };
-  for (const Case& c : cases) EXPECT_EQ(BoxText(EConvertError(c.quoted)), c.shown) << c.name;
+  for (const BoxCase& c : kBoxExamples) {
+    EXPECT_EQ(BoxText(EConvertError(c.quoted)),
+              "'" + c.shown_quote + "' is not a valid floating point value.")
+        << c.name;
+  }
   EXPECT_EQ(BoxText(EOverflow()), "Floating point overflow.");
   EXPECT_EQ(BoxText(EZeroDivide()), "Floating point division by zero.");
 }

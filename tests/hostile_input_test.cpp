@@ -11,48 +11,58 @@
 #include "calc/keypad.h"
 #include "calc/session.h"
 #include "tests/reference/checks.h"
+#include "tests/reference/random_cases.h"
 
 namespace proof {
 namespace {
 
-constexpr std::size_t kTenMegabytes = 10'000'000;
-constexpr std::size_t kMillion = 1'000'000;
+// The longest lines are ten megabytes (a million blanks): far past the 12,000 digits that reading
+// weighs one by one, and past the display box's paste limit. The sanitizer and emulator runs
+// give them a tenth of a megabyte, which takes every path the full size takes
+// (DESKCALC_LONG_LINE_CHARS).
+std::size_t LongLineChars() { return EnvironmentNumber("DESKCALC_LONG_LINE_CHARS", 10'000'000); }
+std::size_t BlankRunChars() { return LongLineChars() / 10; }
+
+std::string Repeated(std::size_t count, char ch) { return std::string(count, ch); }
+
+// The fifteen letters ÄÖÜßéèêàçñøåæœž: 15 characters in 30 bytes.
+const std::string kFifteenLetters =
+    "\xC3\x84\xC3\x96\xC3\x9C\xC3\x9F\xC3\xA9\xC3\xA8\xC3\xAA\xC3\xA0\xC3\xA7\xC3\xB1\xC3\xB8\xC3\xA5\xC3"
+    "\xA6\xC5\x93\xC5\xBE";
 
 struct HostileLine {
   std::string name;
-  std::string text;
+  std::string (*text)();        // made when its test runs: a line may be megabytes long
   std::optional<double> value;  // nothing: not a number
 };
 
 void PrintTo(const HostileLine& line, std::ostream* out) { *out << line.name; }
 
-std::string Repeated(std::size_t count, char ch) { return std::string(count, ch); }
-
 const HostileLine kLines[] = {
-    {"TenMegabytesOfDigits", Repeated(kTenMegabytes, '7'), std::nullopt},  // beyond the extended range
-    {"TenMegabytesOfFraction", "0." + Repeated(kTenMegabytes, '3'), 1.0 / 3},
-    {"TenMegabytesOfLeadingZeros", Repeated(kTenMegabytes, '0') + "7", 7},
-    {"TenMegabytesOfZerosAfterThePoint", "." + Repeated(kTenMegabytes, '0') + "7", 0},  // silent underflow
-    {"TenMegabytesAndABadEnd", Repeated(kTenMegabytes, '7') + "x", std::nullopt},
-    {"TenMegabytesOfFractionAndABadEnd", "0." + Repeated(kTenMegabytes, '3') + "?", std::nullopt},
-    {"AMillionBlanks", Repeated(kMillion, ' '), std::nullopt},
-    {"ADigitInAMillionBlanks", Repeated(kMillion, ' ') + "5" + Repeated(kMillion, ' '), 5},
-    {"ControlCharacter", "\x01", std::nullopt},
-    {"CarriageReturn", "5\r", std::nullopt},
-    {"LineFeed", "\n5", std::nullopt},
-    {"Tab", "\t5", std::nullopt},
-    {"Delete", "5\x7F", std::nullopt},
-    {"Escape", "\x1B[0m5", std::nullopt},
-    {"Nul", std::string("5\0", 2), std::nullopt},
-    {"InvalidByte", "\xFF", std::nullopt},
-    {"CutSequence", "5\xC3", std::nullopt},
-    {"OverlongDigit", "\xC0\xB5", std::nullopt},
-    {"Surrogate", "\xED\xA0\x80", std::nullopt},
-    {"BeyondUnicode", "\xF4\x90\x80\x80", std::nullopt},
-    {"FifteenLetters",
-     "\xC3\x84\xC3\x96\xC3\x9C\xC3\x9F\xC3\xA9\xC3\xA8\xC3\xAA\xC3\xA0\xC3\xA7\xC3\xB1\xC3\xB8\xC3\xA5\xC3"
-     "\xA6\xC5\x93\xC5\xBE",
-     std::nullopt},  // ÄÖÜßéèêàçñøåæœž
+    {"LongRunOfDigits", [] { return Repeated(LongLineChars(), '7'); },
+     std::nullopt},  // beyond the extended range
+    {"LongFraction", [] { return "0." + Repeated(LongLineChars(), '3'); }, 1.0 / 3},
+    {"LongRunOfLeadingZeros", [] { return Repeated(LongLineChars(), '0') + "7"; }, 7},
+    {"LongRunOfZerosAfterThePoint", [] { return "." + Repeated(LongLineChars(), '0') + "7"; },
+     0},  // underflow
+    {"LongRunAndABadEnd", [] { return Repeated(LongLineChars(), '7') + "x"; }, std::nullopt},
+    {"LongFractionAndABadEnd", [] { return "0." + Repeated(LongLineChars(), '3') + "?"; }, std::nullopt},
+    {"ManyBlanks", [] { return Repeated(BlankRunChars(), ' '); }, std::nullopt},
+    {"ADigitInManyBlanks",
+     [] { return Repeated(BlankRunChars(), ' ') + "5" + Repeated(BlankRunChars(), ' '); }, 5},
+    {"ControlCharacter", [] { return std::string("\x01"); }, std::nullopt},
+    {"CarriageReturn", [] { return std::string("5\r"); }, std::nullopt},
+    {"LineFeed", [] { return std::string("\n5"); }, std::nullopt},
+    {"Tab", [] { return std::string("\t5"); }, std::nullopt},
+    {"Delete", [] { return std::string("5\x7F"); }, std::nullopt},
+    {"Escape", [] { return std::string("\x1B[0m5"); }, std::nullopt},
+    {"Nul", [] { return std::string("5\0", 2); }, std::nullopt},
+    {"InvalidByte", [] { return std::string("\xFF"); }, std::nullopt},
+    {"CutSequence", [] { return std::string("5\xC3"); }, std::nullopt},
+    {"OverlongDigit", [] { return std::string("\xC0\xB5"); }, std::nullopt},
+    {"Surrogate", [] { return std::string("\xED\xA0\x80"); }, std::nullopt},
+    {"BeyondUnicode", [] { return std::string("\xF4\x90\x80\x80"); }, std::nullopt},
+    {"FifteenLetters", [] { return kFifteenLetters; }, std::nullopt},
 };
 
 // Where a key starts from: a fresh calculator with 2 in memory, or one that also has 5 + pending.
@@ -81,13 +91,14 @@ class HostileLines : public testing::TestWithParam<HostileLine> {};
 
 TEST_P(HostileLines, EveryKeyGivesTheValueOrTheErrorOfTheLine) {
   const HostileLine& line = GetParam();
-  const std::string quoted = "'" + line.text + "' is not a valid floating point value";
+  const std::string text = line.text();
+  const std::string quoted = "'" + text + "' is not a valid floating point value";
   for (const Start& start : kStarts) {
     for (const calc::Key& key : calc::kKeypad) {
       const std::string_view caption = key.caption;
       SCOPED_TRACE(std::string(start.name) + ", key " + std::string(caption));
       Keys keys(start.keys);
-      keys.Type(line.text);
+      keys.Type(text);
       const calc::CalculatorState before = keys.state();
       const std::string trace = keys.display().trace;
       const calc::Raised error = keys.Press(key);
@@ -100,13 +111,13 @@ TEST_P(HostileLines, EveryKeyGivesTheValueOrTheErrorOfTheLine) {
       calc::CalculatorState expected = before;
       if (const std::uint8_t code = calc::OperatorCodeOf(caption)) expected.OperatorCode = code;
       EXPECT_TRUE(SameState(keys.state(), expected));
-      EXPECT_TRUE(keys.display().line == line.text);
+      EXPECT_TRUE(keys.display().line == text);
       EXPECT_EQ(keys.display().trace, trace);
     }
   }
   if (line.value) {  // and the number is the one written
     Keys keys("");
-    keys.Type(line.text);
+    keys.Type(text);
     EXPECT_FALSE(keys.Press("*"));
     EXPECT_EQ(keys.state().Operand1, *line.value);
   }
@@ -117,30 +128,30 @@ INSTANTIATE_TEST_SUITE_P(Lines, HostileLines, testing::ValuesIn(kLines),
 
 TEST(HostileLines, TheDigitKeyCountsCharactersNotBytes) {
   Keys keys("");
-  const std::string fifteen_letters = kLines[std::size(kLines) - 1].text;
+  const std::string& fifteen_letters = kFifteenLetters;
   keys.Type(fifteen_letters);
   EXPECT_FALSE(keys.Press("7"));
   EXPECT_EQ(keys.display().line, fifteen_letters);  // full at 15 characters, though 30 bytes long
   keys.Type(fifteen_letters.substr(2));
   EXPECT_FALSE(keys.Press("7"));
   EXPECT_EQ(keys.display().line, fifteen_letters.substr(2) + "7");
-  keys.Type(Repeated(kTenMegabytes, '7'));
+  keys.Type(Repeated(LongLineChars(), '7'));
   EXPECT_FALSE(keys.Press("7"));
-  EXPECT_EQ(keys.display().line.size(), kTenMegabytes);
+  EXPECT_EQ(keys.display().line.size(), LongLineChars());
 }
 
 TEST(HostileLines, BackspaceRemovesOneWholeCharacter) {
   Keys keys("");
-  const std::string fifteen_letters = kLines[std::size(kLines) - 1].text;
+  const std::string& fifteen_letters = kFifteenLetters;
   keys.Type(fifteen_letters);
   EXPECT_FALSE(keys.Press("Backspace"));
   EXPECT_EQ(keys.display().line, fifteen_letters.substr(0, fifteen_letters.size() - 2));
   keys.Type("5\xC3");
   EXPECT_FALSE(keys.Press("Backspace"));
   EXPECT_EQ(keys.display().line, "5");
-  keys.Type(Repeated(kTenMegabytes, '7'));
+  keys.Type(Repeated(LongLineChars(), '7'));
   EXPECT_FALSE(keys.Press("Backspace"));
-  EXPECT_EQ(keys.display().line.size(), kTenMegabytes - 1);
+  EXPECT_EQ(keys.display().line.size(), LongLineChars() - 1);
 }
 
 }  // namespace

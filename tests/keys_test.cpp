@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cfloat>
 #include <cmath>
+#include <stdexcept>
 #include <string>
 
 #include "calc/calculator.h"
@@ -157,6 +158,27 @@ TEST_F(Keys, CommaSeparatorReadsAndWritesCommas) {
   EXPECT_EQ(display().trace, "43,523,5");
   Press("C 1 . 5 Sqrt");  // the point key types a full stop whatever the separator
   EXPECT_EQ(last_error, "'1.5' is not a valid floating point value.");
+}
+
+// Pressing by caption is total: a text that is no caption presses nothing.
+TEST_F(Keys, AnUnknownCaptionPressesNothing) {
+  Press("7 +");
+  const CalculatorState before = state();
+  for (const std::string_view caption : {"", "7 ", "plus", "sqrt"}) {
+    EXPECT_FALSE(session.Press(caption)) << '"' << caption << '"';
+  }
+  EXPECT_EQ(display().line, "7");
+  EXPECT_EQ(state().OperatorCode, before.OperatorCode);
+  EXPECT_EQ(state().NewNumberPending, before.NewNumberPending);
+  EXPECT_EQ(session.Press("="), std::nullopt);  // and the session goes on: 7 + 7
+  EXPECT_EQ(display().line, "14");
+}
+
+// Evaluate is defined for the four operator codes alone.
+TEST(Evaluate, RefusesACodeThatIsNoOperator) {
+  for (const std::uint8_t code : {std::uint8_t{kNoOperator}, std::uint8_t{5}, std::uint8_t{255}}) {
+    EXPECT_THROW(Evaluate(code, 6, 3), std::invalid_argument) << int{code};
+  }
 }
 
 }  // namespace

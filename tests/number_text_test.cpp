@@ -1,213 +1,243 @@
 // SPDX-License-Identifier: MIT
-// Conversion tables for the display text. Expected doubles are hexadecimal literals where the
-// decimal form could hide a last-bit difference.
+// The two conversions of the display text on worked examples, each example written once and
+// checked against both calc/ and the exact reference (tests/reference). Expected doubles are
+// hexadecimal literals where the decimal form could hide a last-bit difference.
 #include "calc/number_text.h"
 
 #include <gtest/gtest.h>
 
 #include <cfloat>
 #include <cmath>
+#include <cstdint>
+#include <iomanip>
+#include <ostream>
 #include <string>
 #include <string_view>
 #include <tuple>
 
+#include "calc/utf8.h"
+#include "tests/reference/checks.h"
+#include "tests/reference/reference.h"
+
 namespace calc {
 namespace {
 
-// The message of the error that reading the text raises, or "accepted".
-std::string MessageOf(std::string_view text, DecimalSeparator separator = kDefaultSeparator) {
-  try {
-    TextToValue(text, separator);
-  } catch (const CalcError& e) {
-    return e.message();
-  }
-  return "accepted";
-}
+using reference::Error;
+using reference::Outcome;
 
-std::string Quoted(std::string_view text) {
-  return "'" + std::string(text) + "' is not a valid floating point value";
-}
+Outcome Value(double x) { return {Error::kNone, x}; }
+const Outcome kConvertError{Error::kConvert, 0};
+const Outcome kOverflow{Error::kOverflow, 0};
 
-struct ReadCase {
+// ---- Reading --------------------------------------------------------------------------------------
+
+struct ReadingCase {
   std::string text;
-  double expected;
+  Outcome expected;
+  char32_t separator = U'.';
 };
 
-class ReadsNumber : public testing::TestWithParam<ReadCase> {};
-
-TEST_P(ReadsNumber, WithFullStop) {
-  const double value = TextToValue(GetParam().text);
-  EXPECT_EQ(value, GetParam().expected) << '"' << GetParam().text << '"';
-  EXPECT_EQ(std::signbit(value), std::signbit(GetParam().expected)) << '"' << GetParam().text << '"';
+// A case's text as its test is named: printable ASCII as it is, other bytes as \xNN, and the
+// separator when it is not the full stop.
+void PrintTo(const ReadingCase& c, std::ostream* out) {
+  *out << '"';
+  for (const char ch : c.text) {
+    const auto byte = static_cast<unsigned char>(ch);
+    if (byte >= 0x20 && byte < 0x7F) {
+      *out << ch;
+    } else {
+      *out << "\\x" << std::hex << std::uppercase << std::setw(2) << std::setfill('0') << int{byte}
+           << std::dec;
+    }
+  }
+  *out << '"';
+  if (c.separator != U'.')
+    *out << " with separator U+" << std::hex << std::uppercase << std::uint32_t{c.separator} << std::dec;
 }
 
-// clang-format off
-INSTANTIATE_TEST_SUITE_P(Grammar, ReadsNumber,
-                         testing::Values(ReadCase{"0", 0.0},
-                                         ReadCase{"12", 12},
-                                         ReadCase{" 12 ", 12},
-                                         ReadCase{"   12", 12},
-                                         ReadCase{"00012", 12},
-                                         ReadCase{".", 0.0},
-                                         ReadCase{"-.", -0.0},
-                                         ReadCase{"+.", 0.0},
-                                         ReadCase{"-0", -0.0},
-                                         ReadCase{"1.", 1},
-                                         ReadCase{".5", 0.5},
-                                         ReadCase{"+7", 7},
-                                         ReadCase{"-7", -7},
-                                         ReadCase{"1e3", 1000},
-                                         ReadCase{"1e+3", 1000},
-                                         ReadCase{"1E-3", 0.001},
-                                         ReadCase{".5e1", 5},
-                                         ReadCase{".e1", 0.0},
-                                         ReadCase{"1E", 1},
-                                         ReadCase{"1e+", 1},
-                                         ReadCase{"2.5E-", 2.5},
-                                         ReadCase{"1E0000000000003", 1000},  // leading exponent zeros never reach the limit
-                                         ReadCase{"0.1", 0x1.999999999999ap-4},
-                                         ReadCase{"0.3", 0x1.3333333333333p-2},
-                                         ReadCase{"9007199254740993", 0x1p+53},  // halfway between doubles: ties to even
-                                         ReadCase{"1.7976931348623157E308", DBL_MAX},
-                                         ReadCase{"1.7976931348623158e308", DBL_MAX},  // still rounds down to the largest double
-                                         ReadCase{"4.9406564584124654E-324", 0x1p-1074},  // smallest subnormal
-                                         ReadCase{"2.2250738585072014E-308", DBL_MIN},
-                                         ReadCase{"1e-400", 0.0},
-                                         ReadCase{"-1e-400", -0.0},
-                                         ReadCase{"1e-4999", 0.0},  // beyond even extended's subnormals
-                                         ReadCase{"0.000000000000000000000000000000000000001e39", 1},
-                                         // either side of the limits of a short text: 19 and 20 digits, 10^27 and 10^28
-                                         ReadCase{"9999999999999999999", 0x1.158e460913dp+63},
-                                         ReadCase{"99999999999999999999", 0x1.5af1d78b58c4p+66},
-                                         ReadCase{"123456789e27", 0x1.7c6e3bfccd992p+116},
-                                         ReadCase{"123456789e28", 0x1.db89cafc00ff7p+119},
-                                         ReadCase{"1e-27", 0x1.3ce9a36f23c1p-90},
-                                         ReadCase{"1e-28", 0x1.fb0f6be506019p-94}));
-// clang-format on
+const ReadingCase kReadingExamples[] = {
+    // the grammar, accepted
+    {"0", Value(0.0)},
+    {"12", Value(12)},
+    {" 12 ", Value(12)},
+    {"   12", Value(12)},
+    {"00012", Value(12)},
+    {".", Value(0.0)},
+    {"-.", Value(-0.0)},
+    {"+.", Value(0.0)},
+    {"-0", Value(-0.0)},
+    {"1.", Value(1)},
+    {".5", Value(0.5)},
+    {"+7", Value(7)},
+    {"-7", Value(-7)},
+    {"1e3", Value(1000)},
+    {"1e+3", Value(1000)},
+    {"1E-3", Value(0.001)},
+    {".5e1", Value(5)},
+    {".e1", Value(0.0)},
+    {"1E", Value(1)},
+    {"1e+", Value(1)},
+    {"2.5E-", Value(2.5)},
+    {"1E0000000000003", Value(1000)},  // leading exponent zeros never reach the limit
+    {"0.1", Value(0x1.999999999999ap-4)},
+    {"0.3", Value(0x1.3333333333333p-2)},
+    {"9007199254740993", Value(0x1p+53)},  // halfway between doubles: ties to even
+    {"1.7976931348623157E308", Value(DBL_MAX)},
+    {"1.7976931348623158e308", Value(DBL_MAX)},     // still rounds down to the largest double
+    {"4.9406564584124654E-324", Value(0x1p-1074)},  // the smallest subnormal
+    {"2.4703282292062328e-324", Value(0x1p-1074)},  // just above half of it
+    {"2.4703282292062327e-324", Value(0)},          // just below
+    {"2.2250738585072014E-308", Value(DBL_MIN)},
+    {"1e-400", Value(0.0)},
+    {"-1e-400", Value(-0.0)},
+    {"1e-4999", Value(0.0)},  // beyond even extended's subnormals
+    {"0.000000000000000000000000000000000000001e39", Value(1)},
+    // either side of the limits of a short text: 19 and 20 digits, 10^27 and 10^28
+    {"9999999999999999999", Value(0x1.158e460913dp+63)},
+    {"99999999999999999999", Value(0x1.5af1d78b58c4p+66)},
+    {"123456789e27", Value(0x1.7c6e3bfccd992p+116)},
+    {"123456789e28", Value(0x1.db89cafc00ff7p+119)},
+    {"1e-27", Value(0x1.3ce9a36f23c1p-90)},
+    {"1e-28", Value(0x1.fb0f6be506019p-94)},
+    // two roundings: 1 + 2^-53 + 2^-80 rounds to the tie 1 + 2^-53 in extended, then to even; one
+    // rounding would give 1 + 2^-52
+    {"1.00000000000000011102230246251566636831481088739152", Value(1)},
+    {"1.00000000000000011102230246251565404236316680908203126", Value(1)},
+    // display-sized texts round twice as well (one rounding would give the next double up)
+    {"53.04479450442388", Value(0x1.a85bbd389c542p+5)},
+    {"8728365575585.916504", Value(0x1.fc0ec84b687aap+42)},
+    {"805599327724878554e-27", Value(0x1.bae206a83f248p-31)},
+    // other separators
+    {"1,5", Value(1.5), U','},
+    {" -,25e1 ", Value(-2.5), U','},
+    {",", Value(0.0), U','},
+    {"3\u066B25", Value(3.25), U'\u066B'},  // the Arabic decimal separator
+    {"1.5", kConvertError, U','},
+    {"3\xD9", kConvertError, U'\u066B'},  // half of it is no separator
+    // not numbers: the whole text is quoted
+    {"", kConvertError},
+    {" ", kConvertError},
+    {"   ", kConvertError},
+    {"\t1", kConvertError},
+    {"1\t", kConvertError},
+    {"-", kConvertError},
+    {"+", kConvertError},
+    {"+-1", kConvertError},
+    {"--1", kConvertError},
+    {"1 2", kConvertError},
+    {"2.5.", kConvertError},
+    {"0x10", kConvertError},
+    {"1e5000", kConvertError},  // read, but beyond the extended range
+    {"1E4999", kConvertError},
+    {"1e500000", kConvertError},
+    {"1e-5000", kConvertError},
+    {"1.2e4932", kConvertError},
+    {"e5", kConvertError},
+    {"1e1.5", kConvertError},
+    {"1,5", kConvertError},
+    {"1_000", kConvertError},
+    {"\xEF\xBC\x91", kConvertError},  // a full-width digit one
+    {std::string("1\0", 2), kConvertError},
+    {"inf", kConvertError},
+    {"nan", kConvertError},
+    {"\u0663", kConvertError},  // an Arabic-Indic digit three
+    // beyond the largest double
+    {"1E500", kOverflow},
+    {"-1E500", kOverflow},
+    {"1.7976931348623159e308", kOverflow},
+    {"2e308", kOverflow},
+    {"1e4000", kOverflow},
+    {"1.18973149535723176e4932", kOverflow},  // still finite in extended
+};
 
-// The "two roundings" case: a text just above a halfway point between two doubles, by less than
-// extended precision can hold, rounds to the halfway point first and then to even.
-TEST(ReadsNumber, RoundsTwiceThroughExtended) {
-  // 1 + 2^-53 + 2^-80: one rounding would give 1 + 2^-52, two give 1.
-  EXPECT_EQ(TextToValue("1.00000000000000011102230246251566636831481088739152"), 1.0);
-  EXPECT_EQ(TextToValue("1.00000000000000011102230246251565404236316680908203126"), 1.0);
-  // Display-sized texts round twice as well (one rounding would give the next double up).
-  EXPECT_EQ(TextToValue("53.04479450442388"), 0x1.a85bbd389c542p+5);
-  EXPECT_EQ(TextToValue("8728365575585.916504"), 0x1.fc0ec84b687aap+42);
-  EXPECT_EQ(TextToValue("805599327724878554e-27"), 0x1.bae206a83f248p-31);
+class ReadsText : public testing::TestWithParam<ReadingCase> {};
+
+TEST_P(ReadsText, AsCalcAndTheReferenceBothRead) {
+  const ReadingCase& c = GetParam();
+  const auto [outcome, bad_message] = proof::CalcReading(c.text, c.separator);
+  EXPECT_FALSE(bad_message) << *bad_message;
+  EXPECT_EQ(outcome, c.expected);
+  EXPECT_EQ(reference::ReadText(c.text, utf8::Encode(c.separator)), c.expected);
 }
 
-TEST(ReadsNumber, WithOtherSeparators) {
-  EXPECT_EQ(TextToValue("1,5", U','), 1.5);
-  EXPECT_EQ(TextToValue(" -,25e1 ", U','), -2.5);
-  EXPECT_EQ(TextToValue(",", U','), 0.0);
-  EXPECT_EQ(TextToValue("3\u066B25", U'\u066B'), 3.25);  // the Arabic decimal separator
-  EXPECT_EQ(MessageOf("1.5", U','), Quoted("1.5"));
-  EXPECT_EQ(MessageOf("1,5"), Quoted("1,5"));
-  EXPECT_EQ(MessageOf("3\xD9", U'\u066B'), Quoted("3\xD9"));  // half of it is no separator
+INSTANTIATE_TEST_SUITE_P(Examples, ReadsText, testing::ValuesIn(kReadingExamples));
+
+TEST(ReadsText, QuotesTheWholeTextInItsError) {
+  try {
+    TextToValue("");
+    ADD_FAILURE() << "the empty text was read";
+  } catch (const CalcError& e) {
+    EXPECT_EQ(e.message(), "'' is not a valid floating point value");
+  }
 }
 
-class RejectsText : public testing::TestWithParam<std::string> {};
+// ---- Writing --------------------------------------------------------------------------------------
 
-TEST_P(RejectsText, WithItsWholeTextInTheMessage) { EXPECT_EQ(MessageOf(GetParam()), Quoted(GetParam())); }
-
-// clang-format off
-INSTANTIATE_TEST_SUITE_P(Grammar, RejectsText,
-                         testing::Values("",
-                                         " ",
-                                         "   ",
-                                         "\t1",
-                                         "1\t",
-                                         "-",
-                                         "+",
-                                         "+-1",
-                                         "--1",
-                                         "1 2",
-                                         "2.5.",
-                                         "0x10",
-                                         "1e5000",  // read, but beyond the extended range
-                                         "1E4999",
-                                         "1e500000",
-                                         "1e-5000",
-                                         "e5",
-                                         "1e1.5",
-                                         "1,5",
-                                         "1_000",
-                                         "\xEF\xBC\x91",  // a full-width digit one
-                                         std::string("1\0", 2),
-                                         "inf",
-                                         "nan",
-                                         "\u0663"));  // an Arabic-Indic digit three
-// clang-format on
-
-class OverflowsText : public testing::TestWithParam<std::string> {};
-
-TEST_P(OverflowsText, BeyondTheLargestDouble) { EXPECT_EQ(MessageOf(GetParam()), "Floating point overflow"); }
-
-// clang-format off
-INSTANTIATE_TEST_SUITE_P(Grammar, OverflowsText,
-                         testing::Values("1E500",
-                                         "-1E500",
-                                         "1.7976931348623159e308",
-                                         "2e308",
-                                         "1e4000"));
-// clang-format on
-
-struct WriteCase {
+struct WritingCase {
   double value;
   std::string expected;
+  char32_t separator = U'.';
 };
 
-class WritesNumber : public testing::TestWithParam<WriteCase> {};
-
-TEST_P(WritesNumber, InGeneralFormat) { EXPECT_EQ(ValueToText(GetParam().value), GetParam().expected); }
-
-// clang-format off
-INSTANTIATE_TEST_SUITE_P(Format, WritesNumber,
-                         testing::Values(WriteCase{0.0, "0"},
-                                         WriteCase{-0.0, "0"},
-                                         WriteCase{1, "1"},
-                                         WriteCase{-0.5, "-0.5"},
-                                         WriteCase{1.0 / 3, "0.333333333333333"},
-                                         WriteCase{2.0 / 3, "0.666666666666667"},
-                                         WriteCase{0x1.6a09e667f3bcdp+0, "1.4142135623731"},  // the square root of 2
-                                         WriteCase{0.1 + 0.2, "0.3"},
-                                         WriteCase{100, "100"},
-                                         WriteCase{12345.678, "12345.678"},
-                                         WriteCase{3.5, "3.5"},
-                                         // the edges of fixed notation
-                                         WriteCase{0.0001, "0.0001"},
-                                         WriteCase{0.00009, "9E-5"},
-                                         WriteCase{0.00012, "0.00012"},
-                                         WriteCase{999999999999999, "999999999999999"},
-                                         WriteCase{1e15, "1E15"},
-                                         WriteCase{99999999.0 * 99999999.0, "9.9999998E15"},
-                                         WriteCase{1e-300, "1E-300"},
-                                         WriteCase{1.23456789012345678e17, "1.23456789012346E17"},
-                                         WriteCase{-1e-5, "-1E-5"},
-                                         // a carry out of the first digit
-                                         WriteCase{999999999999999.9, "1E15"},
-                                         WriteCase{0.99999999999999999, "1"},
-                                         WriteCase{9.9999999999999995e-5, "0.0001"},
-                                         WriteCase{DBL_MAX, "1.79769313486232E308"},
-                                         WriteCase{0x1p-1074, "4.94065645841247E-324"},
-                                         WriteCase{DBL_MIN, "2.2250738585072E-308"},
-                                         WriteCase{0x1p+63, "9.22337203685478E18"},
-                                         // the 18-digit intermediate decides the 16th digit: 0.1 + 0.7 is 0.79999999999999993
-                                         WriteCase{0.1 + 0.7, "0.8"},
-                                         WriteCase{1e21, "1E21"},
-                                         WriteCase{123456789012345.6, "123456789012346"}));
-// clang-format on
-
-TEST(WritesNumber, WithCommaSeparator) {
-  EXPECT_EQ(ValueToText(1.5, U','), "1,5");
-  EXPECT_EQ(ValueToText(-1.0 / 3, U','), "-0,333333333333333");
-  EXPECT_EQ(ValueToText(1.25e20, U','), "1,25E20");
-  EXPECT_EQ(ValueToText(0.5, U'\u066B'), "0\u066B5");
+void PrintTo(const WritingCase& c, std::ostream* out) {
+  *out << std::hexfloat << c.value << std::defaultfloat;
+  if (c.separator != U'.') *out << " with separator U+" << std::hex << std::uint32_t{c.separator} << std::dec;
 }
 
+const WritingCase kWritingExamples[] = {
+    {0.0, "0"},
+    {-0.0, "0"},
+    {1, "1"},
+    {-0.5, "-0.5"},
+    {1.0 / 3, "0.333333333333333"},
+    {2.0 / 3, "0.666666666666667"},
+    {0x1.6a09e667f3bcdp+0, "1.4142135623731"},  // the square root of 2: its 15th digit, 0, is dropped
+    {0.1 + 0.2, "0.3"},
+    {100, "100"},
+    {12345.678, "12345.678"},
+    {3.5, "3.5"},
+    // the edges of fixed notation
+    {0.0001, "0.0001"},
+    {0.00009, "9E-5"},
+    {0.00012, "0.00012"},
+    {999999999999999, "999999999999999"},
+    {1e15, "1E15"},
+    {99999999.0 * 99999999.0, "9.9999998E15"},
+    {1e-300, "1E-300"},
+    {1.23456789012345678e17, "1.23456789012346E17"},
+    {-1e-5, "-1E-5"},
+    // a carry out of the first digit
+    {999999999999999.9, "1E15"},
+    {0.99999999999999999, "1"},
+    {9.9999999999999995e-5, "0.0001"},
+    {DBL_MAX, "1.79769313486232E308"},
+    {0x1p-1074, "4.94065645841247E-324"},
+    {DBL_MIN, "2.2250738585072E-308"},
+    {0x1p+63, "9.22337203685478E18"},
+    // the 18-digit intermediate decides the 16th digit: 0.1 + 0.7 is 0.79999999999999993
+    {0.1 + 0.7, "0.8"},
+    {1e21, "1E21"},
+    {123456789012345.6, "123456789012346"},
+    // other separators
+    {1.5, "1,5", U','},
+    {-1.0 / 3, "-0,333333333333333", U','},
+    {1.25e20, "1,25E20", U','},
+    {0.5, "0\u066B5", U'\u066B'},
+    {1.25e20, "1\u066B25E20", U'\u066B'},
+};
+
+class WritesValue : public testing::TestWithParam<WritingCase> {};
+
+TEST_P(WritesValue, AsCalcAndTheReferenceBothWrite) {
+  const WritingCase& c = GetParam();
+  EXPECT_EQ(ValueToText(c.value, c.separator), c.expected);
+  EXPECT_EQ(reference::ShowValue(c.value, utf8::Encode(c.separator)), c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Examples, WritesValue, testing::ValuesIn(kWritingExamples));
+
 // The two steps of ValueToText, with the examples of number_text.h.
-TEST(WritesNumber, InTwoSteps) {
+TEST(WritesValue, InTwoSteps) {
   const auto digits = [](double x) {
     const ShownDigits d = ShownDigitsOf(x);
     return std::tuple(d.digits, d.exponent, d.negative);

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
-// The exact reference checked on hand-worked values, then calc/ checked against the reference on
-// random texts, operands and key scripts.
+// The exact reference's own parts, then calc/ checked against the reference on random texts,
+// operands and key scripts.
 #include "tests/reference/reference.h"
 
 #include <gtest/gtest.h>
@@ -13,8 +13,8 @@
 #include <vector>
 
 #include "calc/arithmetic.h"
-#include "calc/decimal_reading.h"
 #include "calc/calculator.h"
+#include "calc/decimal_reading.h"
 #include "calc/keypad.h"
 #include "calc/number_text.h"
 #include "calc/session.h"
@@ -35,60 +35,11 @@ const Outcome kConvertError{Error::kConvert, 0};
 const Outcome kOverflow{Error::kOverflow, 0};
 const Outcome kZeroDivide{Error::kZeroDivide, 0};
 
-// ---- The reference on hand-worked values -------------------------------------------------------
+// ---- The reference on its own -----------------------------------------------------------------
+// The worked examples of reading, writing and the arithmetic check the reference beside calc/
+// (number_text_test.cpp, arithmetic_test.cpp); these are its own parts.
 
-struct ReadingCase {
-  std::string text;
-  Outcome expected;
-};
-
-class ReferenceReads : public testing::TestWithParam<ReadingCase> {};
-
-TEST_P(ReferenceReads, AsWorkedByHand) {
-  EXPECT_EQ(reference::ReadText(GetParam().text, "."), GetParam().expected)
-      << '"' << GetParam().text << "\" gave "
-      << reference::Describe(reference::ReadText(GetParam().text, "."));
-}
-
-// clang-format off
-INSTANTIATE_TEST_SUITE_P(
-    Texts, ReferenceReads,
-    testing::Values(
-        ReadingCase{"0.1", Value(0x1.999999999999ap-4)},
-        ReadingCase{" 12 ", Value(12)},
-        ReadingCase{"-.", Value(-0.0)},
-        ReadingCase{".e1", Value(0)},
-        ReadingCase{"1E", Value(1)},
-        ReadingCase{"1e0000000000003", Value(1000)},
-        ReadingCase{"1e-400", Value(0)},
-        ReadingCase{"-1e-400", Value(-0.0)},
-        ReadingCase{"1E500", kOverflow},
-        ReadingCase{"1E4999", kConvertError},
-        ReadingCase{"1E5000", kConvertError},
-        ReadingCase{"1.7976931348623158e308", Value(DBL_MAX)},
-        ReadingCase{"1.7976931348623159e308", kOverflow},
-        ReadingCase{"1.18973149535723176e4932", kOverflow},  // still finite in extended
-        ReadingCase{"1.2e4932", kConvertError},
-        ReadingCase{"4.9406564584124654E-324", Value(0x1p-1074)},
-        ReadingCase{"2.4703282292062328e-324", Value(0x1p-1074)},  // just above half of it
-        ReadingCase{"2.4703282292062327e-324", Value(0)},  // just below
-        // 1 + 2^-53 + 2^-80: extended holds 1 + 2^-53, a tie that goes to even
-        ReadingCase{"1.00000000000000011102230246251566636831481088739152", Value(1)},
-        ReadingCase{"", kConvertError},
-        ReadingCase{"\t1", kConvertError},
-        ReadingCase{"1 2", kConvertError},
-        ReadingCase{"0x10", kConvertError},
-        ReadingCase{"2.5.", kConvertError},
-        ReadingCase{std::string("1\0", 2), kConvertError}));
-// clang-format on
-
-TEST(ReferenceReads, WithOtherSeparators) {
-  EXPECT_EQ(reference::ReadText(" -,25e1 ", ","), Value(-2.5));
-  EXPECT_EQ(reference::ReadText("1.5", ","), kConvertError);
-  EXPECT_EQ(reference::ReadText("3\u066B25", "\u066B"), Value(3.25));
-}
-
-TEST(ReferenceReads, KnowsWhereOneRoundingAndTwoPart) {
+TEST(ReferenceRounding, KnowsWhereOneRoundingAndTwoPart) {
   const auto number = reference::Recognise("1.00000000000000011102230246251566636831481088739152", ".");
   ASSERT_TRUE(number);
   const reference::DecimalRounding rounding = reference::RoundDecimal(*number);
@@ -97,44 +48,6 @@ TEST(ReferenceReads, KnowsWhereOneRoundingAndTwoPart) {
   EXPECT_TRUE(rounding.may_differ);
   EXPECT_FALSE(reference::RoundDecimal(*reference::Recognise("0.1", ".")).may_differ);
   EXPECT_FALSE(reference::RoundDecimal(*reference::Recognise("9007199254740993", ".")).may_differ);  // exact
-}
-
-struct ShowCase {
-  double value;
-  std::string expected;
-};
-
-class ReferenceShows : public testing::TestWithParam<ShowCase> {};
-
-TEST_P(ReferenceShows, AsWorkedByHand) {
-  EXPECT_EQ(reference::ShowValue(GetParam().value, "."), GetParam().expected);
-}
-
-// clang-format off
-INSTANTIATE_TEST_SUITE_P(
-    Values, ReferenceShows,
-    testing::Values(
-        ShowCase{-0.0, "0"},
-        ShowCase{1.0 / 3, "0.333333333333333"},
-        ShowCase{2.0 / 3, "0.666666666666667"},
-        ShowCase{std::sqrt(2.0), "1.4142135623731"},
-        ShowCase{0.1 + 0.7, "0.8"},
-        ShowCase{100, "100"},
-        ShowCase{12345.678, "12345.678"},
-        ShowCase{0.0001, "0.0001"},
-        ShowCase{0.00009, "9E-5"},
-        ShowCase{999999999999999, "999999999999999"},
-        ShowCase{1e15, "1E15"},
-        ShowCase{999999999999999.9, "1E15"},
-        ShowCase{-1e-5, "-1E-5"},
-        ShowCase{1.23456789012345678e17, "1.23456789012346E17"},
-        ShowCase{DBL_MAX, "1.79769313486232E308"},
-        ShowCase{0x1p-1074, "4.94065645841247E-324"}));
-// clang-format on
-
-TEST(ReferenceShows, WithOtherSeparators) {
-  EXPECT_EQ(reference::ShowValue(-1.0 / 3, ","), "-0,333333333333333");
-  EXPECT_EQ(reference::ShowValue(1.25e20, "\u066B"), "1\u066B25E20");
 }
 
 TEST(ReferenceDecimals, WriteBinaryNumbersExactly) {
@@ -148,26 +61,6 @@ TEST(ReferenceDecimals, WriteBinaryNumbersExactly) {
             "17976931348623157");  // the largest double
   EXPECT_EQ(decimal({{1, -1074}}).second, -324);
   EXPECT_EQ(decimal({}), std::pair(std::string("0"), 0));
-}
-
-TEST(ReferenceEvaluates, WithTwoRoundings) {
-  EXPECT_EQ(reference::Evaluate(1, 1, 0x1.0000008p-53), Value(1));  // 1 + 2^-53 + 2^-80, as above
-  EXPECT_EQ(reference::Evaluate(4, 1, 3), Value(1.0 / 3));
-  EXPECT_EQ(reference::Evaluate(2, 0.3, 0.1), Value(0.3 - 0.1));
-  EXPECT_EQ(reference::Evaluate(3, 99999999, 99999999), Value(9999999800000001.0));
-  EXPECT_EQ(reference::Evaluate(3, 0x1p-1074, 0.5), Value(0));  // a tie below the smallest subnormal
-  EXPECT_EQ(reference::Evaluate(3, -0x1p-1074, 0.75), Value(-0x1p-1074));
-  EXPECT_EQ(reference::Evaluate(1, 0.5, -0.5), Value(0));
-  EXPECT_EQ(reference::Evaluate(3, DBL_MAX, 2), kOverflow);
-  EXPECT_EQ(reference::Evaluate(1, DBL_MAX, 0x1p970), kOverflow);  // exactly the tie that goes up
-  // Just below that tie, by less than extended can hold: it rounds onto the tie, then up.
-  EXPECT_EQ(reference::Evaluate(1, DBL_MAX, 0x1.fffffp969), kOverflow);
-  EXPECT_EQ(reference::Evaluate(1, DBL_MAX, 0x1.ffp969), Value(DBL_MAX));  // held exactly: rounds down
-  EXPECT_EQ(reference::Evaluate(4, 5, 0), kZeroDivide);
-  EXPECT_EQ(reference::SquareRoot(2), Value(0x1.6a09e667f3bcdp+0));
-  EXPECT_EQ(reference::SquareRoot(0x1p-1074), Value(0x1p-537));
-  EXPECT_EQ(reference::Reciprocal(4), Value(0.25));
-  EXPECT_EQ(reference::Reciprocal(0x1p-1074), kOverflow);
 }
 
 // ---- Random texts ------------------------------------------------------------------------------
@@ -327,17 +220,17 @@ std::string AtTheDigitLimit(Rng& rng, const std::string& separator) {
 // the smallest subnormal, half of it, and the normal/subnormal border; each exactly, as parts,
 // rounded to 61 digits.
 std::string NearEdgeText(Rng& rng, const std::string& separator) {
-  // clang-format off
-  static const reference::BinaryTerm kEdges[] = {{0x1fffffffffffff, 971},  // the largest double
-                                                 {0x3fffffffffffff, 970},  // the tie above it
-                                                 kLargestExtended,
-                                                 {1, -1074},
-                                                 {1, -1075},
-                                                 {3, -1076},
-                                                 {1, -1022},                // the smallest normal double
-                                                 {0xfffffffffffff, -1074},  // the largest subnormal
-                                                 {0x1fffffffffffff, -1075}};
-  // clang-format on
+  static const reference::BinaryTerm kEdges[] = {
+      {0x1fffffffffffff, 971},  // the largest double
+      {0x3fffffffffffff, 970},  // the tie above it
+      kLargestExtended,
+      {1, -1074},
+      {1, -1075},
+      {3, -1076},
+      {1, -1022},                // the smallest normal double
+      {0xfffffffffffff, -1074},  // the largest subnormal
+      {0x1fffffffffffff, -1075},
+  };
   const reference::BinaryTerm edge = kEdges[Uniform(rng, 0, std::size(kEdges) - 1)];
   return Write(Perturbed(rng, RoundedTo(reference::ExactDecimal({edge}), 61), 12), Chance(rng, 0.5),
                separator);

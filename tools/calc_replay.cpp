@@ -5,7 +5,8 @@
 //
 // Each output line is one JSON object with the display, the trace, the error text the message box
 // would show ("" when none) and every field of the state, doubles in C99 hexadecimal form.
-// Exit status: 0 when all input was read, 2 for an unknown caption or a line that is not UTF-8.
+// Lines may end in LF or CR LF. Exit status: 0 when all input was read, 2 for an unknown caption or
+// a line that is not UTF-8.
 #include <cstdio>
 #include <iostream>
 #include <string>
@@ -71,6 +72,9 @@ int main() {
   };
   std::string line;
   for (std::size_t line_number = 1; std::getline(std::cin, line); ++line_number) {
+    // A script saved with CR LF line ends runs as one with LF ends: the CR ends the line, it is
+    // not part of its text.
+    if (line.ends_with('\r')) line.pop_back();
     if (const std::string refused = session.RunLine(line, report); !refused.empty()) {
       return Fail(line_number, refused);
     }

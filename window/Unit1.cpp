@@ -1,23 +1,18 @@
 // SPDX-License-Identifier: MIT
 #include "window/Unit1.h"
 
-#include <QAbstractTextDocumentLayout>
 #include <QColor>
 #include <QFont>
-#include <QMimeData>
 #include <QMoveEvent>
 #include <QPalette>
-#include <QPlainTextDocumentLayout>
 #include <QScrollBar>
 #include <QShowEvent>
 #include <QStyleOptionButton>
 #include <QStylePainter>
-#include <QTextBlock>
-#include <QTextBoundaryFinder>
 #include <QTextCursor>
-#include <QTextLayout>
 #include <QTextOption>
-#include <algorithm>
+#include <exception>
+#include <new>
 
 #include "calc/errors.h"
 #include "calc/keypad.h"
@@ -53,105 +48,6 @@ QFont FontOfPixels(int pixels) {
   font.setPixelSize(pixels);
   return font;
 }
-
-// A cursor that selects the first line of the first paragraph as laid out now.
-QTextCursor FirstShownLine(const QPlainTextEdit& memo) {
-  QTextDocument& document = *memo.document();
-  const QTextBlock first = document.firstBlock();
-  if (auto* layout = qobject_cast<QPlainTextDocumentLayout*>(document.documentLayout())) {
-    layout->ensureBlockLayout(first);
-  }
-  const QTextLayout* lines = first.layout();
-  const int paragraphLength = first.length() - 1;  // without the paragraph separator
-  const int lineLength = lines == nullptr || lines->lineCount() == 0
-                             ? paragraphLength
-                             : std::min(lines->lineAt(0).textLength(), paragraphLength);
-  QTextCursor line(&document);
-  line.setPosition(first.position());
-  line.setPosition(first.position() + lineLength, QTextCursor::KeepAnchor);
-  return line;
-}
-
-// The longest stretch of the text without a line-break opportunity, in UTF-16 code units.
-int LongestUnbreakableRun(const QString& text) {
-  QTextBoundaryFinder breaks(QTextBoundaryFinder::Line, text);
-  int longest = 0;
-  int previous = 0;
-  while (breaks.toNextBoundary() >= 0) {
-    longest = std::max(longest, static_cast<int>(breaks.position()) - previous);
-    previous = static_cast<int>(breaks.position());
-  }
-  return longest;
-}
-
-QString RefusedPasteMessage(qsizetype pasted) {
-  return QStringLiteral(
-             "The clipboard holds %1 characters: the display takes at most %2 in all, so nothing was pasted.")
-      .arg(pasted)
-      .arg(kMaxDisplayChars);
-}
-
-// Memo1: a plain text box that refuses a paste beyond kMaxDisplayChars and chooses its wrap mode
-// by kMaxWordWrapRun. The mode is chosen again after every change; a paste that brings a long run
-// switches to wrapping anywhere before it is inserted, so that the paste itself is laid out
-// cheaply and its run is not looked for again in the whole box.
-class DisplayBox final : public QPlainTextEdit {
- public:
-  DisplayBox(QWidget* parent, std::function<void(const std::string&)> refuse)
-      : QPlainTextEdit(parent), refuse_(std::move(refuse)) {
-    connect(document(), &QTextDocument::contentsChanged, this, [this] { chooseWrapMode(); });
-  }
-
- protected:
-  void insertFromMimeData(const QMimeData* source) override {
-    if (source == nullptr || !source->hasText()) return QPlainTextEdit::insertFromMimeData(source);
-    const QString text = source->text();
-    const QTextCursor cursor = textCursor();
-    const qsizetype kept =
-        document()->characterCount() - 1 - (cursor.selectionEnd() - cursor.selectionStart());
-    if (kept + text.size() > kMaxDisplayChars) {
-      refuse_(RefusedPasteMessage(text.size()).toStdString());
-      return;
-    }
-    pastedLongRun_ = text.size() > kMaxWordWrapRun && LongestUnbreakableRun(text) > kMaxWordWrapRun;
-    if (pastedLongRun_) {
-      setWrapMode(QTextOption::WrapAnywhere);
-      // A paragraph's layout throws its glyphs away once laid out, unless told to keep them: a
-      // paragraph of a million characters would be shaped again for the cursor and again at every
-      // paint. While the box holds a long run, the paragraph that takes it keeps its layout.
-      cursor.block().layout()->setCacheEnabled(true);
-    }
-    // Plain text goes in as it is: the toolkit's own paste first builds a whole document of it.
-    insertPlainText(text);
-    pastedLongRun_ = false;
-    ensureCursorVisible();
-  }
-
- private:
-  void chooseWrapMode() {
-    if (pastedLongRun_) return;  // the mode is chosen already, and the run is known to be there
-    // No run is longer than the whole text: a short one needs no scan at every key. The raw text
-    // is the one laid out: the plain text would turn each no-break space into a space.
-    const bool longRun = document()->characterCount() > kMaxWordWrapRun &&
-                         LongestUnbreakableRun(document()->toRawText()) > kMaxWordWrapRun;
-    setWrapMode(longRun ? QTextOption::WrapAnywhere : QTextOption::WrapAtWordBoundaryOrAnywhere);
-  }
-
-  void setWrapMode(QTextOption::WrapMode mode) {
-    QTextOption option = document()->defaultTextOption();
-    if (option.wrapMode() == mode) return;
-    option.setWrapMode(mode);
-    document()->setDefaultTextOption(option);
-    if (mode == QTextOption::WrapAnywhere) return;
-    // The long run is gone: no paragraph needs to keep its glyphs any more.
-    for (QTextBlock block = document()->begin(); block.isValid(); block = block.next()) {
-      block.layout()->setCacheEnabled(false);
-    }
-  }
-
-  bool pastedLongRun_ = false;
-  std::function<void(const std::string&)> refuse_;
-};
 
 // A key draws its face with the window's palette and only its caption with its own colour. The
 // style keeps one drawn face per palette and size, so 25 keys with 25 palettes of their own would
@@ -222,10 +118,7 @@ void TForm1::createLabel1() {
   // Outside text never turns into markup: what the trace holds is what it shows.
   Label1->setTextFormat(Qt::PlainText);
   Label1->move(design::kLabel1Position.x, design::kLabel1Position.y);
-  // No accessible name of its own: a screen reader then reads the trace itself, and hears it
-  // again whenever it changes.
-  Label1->setAccessibleDescription(
-      "Trace of the last evaluation: operator code, result, second operand, result");
+  Label1->setAccessibleDescription(FromUtf8(design::kLabel1AccessibleDescription));
   writeTraceText(calc::kInitialTrace);
 }
 
@@ -249,19 +142,18 @@ void TForm1::createMemo1() {
   text.setColor(QPalette::Text, palette().color(QPalette::WindowText));
   Memo1->setPalette(text);
   Memo1->setPlainText("0");
-  Memo1->setAccessibleName("Display");
-  Memo1->setAccessibleDescription(
-      "The number being typed, or the last result; its first line is what the keys read");
+  Memo1->setAccessibleName(FromUtf8(design::kMemo1AccessibleName));
+  Memo1->setAccessibleDescription(FromUtf8(design::kMemo1AccessibleDescription));
   Memo1->setFocus();
 }
 
 std::string TForm1::readDisplayLine() const {
   // Only the line is copied out, however long its paragraph is.
-  return FirstShownLine(*Memo1).selectedText().toStdString();
+  return Memo1->firstShownLine().selectedText().toStdString();
 }
 
 void TForm1::writeDisplayLine(std::string_view text) {
-  FirstShownLine(*Memo1).insertText(FromUtf8(text));
+  Memo1->firstShownLine().insertText(FromUtf8(text));
   // The box may have been scrolled to a further line the user was typing on: the line just
   // written is the one to see.
   Memo1->verticalScrollBar()->setValue(0);
@@ -277,6 +169,12 @@ void TForm1::press(const calc::Key& key) {
     calc::Press(calculator_, key);
   } catch (const calc::CalcError& e) {
     reportError_(calc::BoxText(e));
+  } catch (const std::bad_alloc&) {
+    reportError_(calc::ShownMessage(kOutOfMemoryMessage));
+  } catch (const std::exception& e) {
+    reportError_(calc::ShownMessage(e.what()));
+  } catch (...) {
+    reportError_(calc::ShownMessage(kUnexpectedErrorMessage));
   }
 }
 

@@ -2,19 +2,18 @@
 // The calculator's one window, Form1: 25 keys, the display box Memo1 and the trace label Label1 at
 // fixed client positions (designed at 96 dpi; Qt scales them on denser screens).
 //
-// The window is the keys' DisplayPort. The display line is the first line of Memo1 as shown: with
-// word wrap that is the first wrapped line of the first paragraph. Writing it replaces that text
-// only, so whatever the user typed on a further line is never read or changed. The trace text is
-// Label1's caption; the label sizes itself to it, its left edge staying at 56.
+// The window is the keys' DisplayPort. The display line is the first line of Memo1 as shown
+// (window/display_box.h): with word wrap, the first wrapped line of the first paragraph. Writing it
+// replaces that text only, so whatever the user typed beyond it is never read or changed. The
+// trace text is Label1's caption; the label sizes itself to it, its left edge staying at 56.
 //
 // The keys are built from the keypad table (calc/keypad.h) and placed by the design table
-// (window/form_design.h); each click runs its key's handler. An error a key raises is caught right
+// (window/form_design.h); each click runs its key's handler. Whatever a key throws is caught right
 // there and handed to the error reporter; no exception ever reaches Qt. Keys never take the
 // keyboard focus, so typing always goes into Memo1.
 #pragma once
 
 #include <QLabel>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QWidget>
 #include <functional>
@@ -24,22 +23,17 @@
 #include "calc/calculator.h"
 #include "calc/errors.h"
 #include "calc/keypad.h"
+#include "window/display_box.h"
 
 namespace deskcalc {
 
 // Shows the text of an error box to the user (a modal box in the program, a recorder in tests):
-// an error a key raised (calc::BoxText) or a paste the display box refused.
+// an error a key raised (calc::BoxText), or a paste the display box refused.
 using ErrorReporter = std::function<void(const std::string& boxText)>;
 
-// The most characters the display box holds: a paste that would make it longer is refused with
-// a message, and the box keeps what it had.
-inline constexpr int kMaxDisplayChars = 1 << 20;
-
-// Laying out a paragraph that wraps at word boundaries takes time that grows with the square of
-// its longest run without a break opportunity. While the box holds a run longer than this, it
-// wraps its lines anywhere instead, which lays out in time proportional to the text; for a run of
-// digits that gives the same lines.
-inline constexpr int kMaxWordWrapRun = 1000;
+// What the box says when a key stopped on no error of the calculator's own.
+inline constexpr std::string_view kOutOfMemoryMessage = "Not enough memory to finish the key";
+inline constexpr std::string_view kUnexpectedErrorMessage = "The key stopped on an unexpected error";
 
 class TForm1 final : public QWidget, public calc::DisplayPort {
   Q_OBJECT
@@ -61,9 +55,13 @@ class TForm1 final : public QWidget, public calc::DisplayPort {
   // The key with that object name ("btnmr", "SpeedButton5", ...), or nullptr; the window owns it.
   QPushButton* button(std::string_view name) const;
 
+  // Runs one key's handler as its click does; whatever it throws goes to the reporter and stops
+  // there.
+  void press(const calc::Key& key);
+
   // The window owns them.
   QLabel* Label1;
-  QPlainTextEdit* Memo1;
+  DisplayBox* Memo1;
 
  protected:
   void showEvent(QShowEvent* event) override;
@@ -73,8 +71,6 @@ class TForm1 final : public QWidget, public calc::DisplayPort {
   void createKey(std::size_t index);
   void createLabel1();
   void createMemo1();
-  // Runs one key's handler; an error it raises goes to the reporter and stops there.
-  void press(const calc::Key& key);
   // Where a window manager draws a frame, the client shrinks so that the frame's outer size is
   // the designed one. Done once, as soon as the frame is known.
   void fitOuterSizeToFrame();

@@ -30,6 +30,14 @@ inline constexpr Point kOuterPosition{200, 109};
 inline constexpr Size kOuterSize{295, 340};
 inline constexpr Rect kMemo1{8, 8, 265, 25};
 inline constexpr Point kLabel1Position{56, 256};
+
+// What a screen reader says of the display box and the trace label. The label has no name of its
+// own: a screen reader then reads the trace itself, and hears it again whenever it changes.
+inline constexpr std::string_view kMemo1AccessibleName = "Display";
+inline constexpr std::string_view kMemo1AccessibleDescription =
+    "The number being typed, or the last result; its first line is what the keys read";
+inline constexpr std::string_view kLabel1AccessibleDescription =
+    "Trace of the last evaluation: operator code, result, second operand, result";
 inline constexpr int kKeyHeight = 33;
 
 // Every font asks for the designed family first, at a pixel size; the form's own font is the

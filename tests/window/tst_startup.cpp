@@ -9,6 +9,7 @@
 #include <QTest>
 #include <QTimer>
 #include <cfenv>
+#include <optional>
 #include <string>
 
 #include "app/error_box.h"
@@ -98,6 +99,15 @@ class StartupTest : public QObject {
     QCOMPARE(uint{deskcalc::SeparatorOf(locale)}, separator);
   }
 
+  // The window's locale is the one source of the separator, at start as at every change.
+  void separatorComesFromTheWindowsLocaleAtStart() {
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    deskcalc::TForm1 form([](const std::string&) {});
+    deskcalc::KeepSeparatorWithLocale(form);
+    QLocale::setDefault(QLocale::c());
+    QCOMPARE(uint{form.decimalSeparator()}, uint{','});
+  }
+
   void separatorFollowsLocaleChanges() {
     deskcalc::TForm1 form([](const std::string&) {});
     deskcalc::KeepSeparatorWithLocale(form);
@@ -120,6 +130,56 @@ class StartupTest : public QObject {
     form.Memo1->setPlainText("2");
     form.button("btneql")->click();
     QCOMPARE(form.Memo1->toPlainText(), QString("3,5"));
+  }
+
+  void startFailureSaysWhatFailed_data() {
+    QTest::addColumn<QStringList>("toolkitSaid");
+    QTest::addColumn<QString>("platform");
+    QTest::addColumn<QString>("line");
+    const auto row = [](const char* name, const QStringList& said, const char* platform, const char* line) {
+      QTest::newRow(name) << said << QString(platform) << QString(line);
+    };
+    row("no X server", {"could not connect to display :7", "Could not load the Qt platform plugin"}, "",
+        "deskcalc: no display to show the window on (DISPLAY=:7, WAYLAND_DISPLAY=wl-0): could not connect to "
+        "display :7; Could not load the Qt platform plugin");
+    row("no Wayland compositor", {"Failed to create wl_display (No such file or directory)"}, "wayland",
+        "deskcalc: no display to show the window on (DISPLAY=:7, WAYLAND_DISPLAY=wl-0): Failed to create "
+        "wl_display (No such file or directory)");
+    row("no such platform", {"Could not find the Qt platform plugin \"nosuch\" in \"\""}, "nosuch",
+        "deskcalc: the window system could not be started (platform nosuch): Could not find the Qt platform "
+        "plugin \"nosuch\" in \"\"");
+    row("a plugin that will not load",
+        {"Could not load the Qt platform plugin \"xcb\"\n  even though it was found."}, "",
+        "deskcalc: the window system could not be started: Could not load the Qt platform plugin \"xcb\" "
+        "even "
+        "though it was found.");
+  }
+
+  void startFailureSaysWhatFailed() {
+    QFETCH(QStringList, toolkitSaid);
+    QFETCH(QString, platform);
+    QFETCH(QString, line);
+    const QByteArray platformName = platform.toLatin1();
+    const deskcalc::StartEnvironment environment{":7", "wl-0",
+                                                 platform.isEmpty() ? nullptr : platformName.data()};
+    QCOMPARE(QString::fromStdString(deskcalc::StartFailureMessage(toolkitSaid, environment)), line);
+  }
+
+  void commandLineLeftByTheToolkit_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("error");
+    QTest::newRow("nothing") << QStringList{"deskcalc"} << QString();
+    QTest::newRow("unknown option") << QStringList{"deskcalc", "--bogus"}
+                                    << "deskcalc: Unknown option 'bogus'.";
+    QTest::newRow("argument") << QStringList{"deskcalc", "7"}
+                              << "deskcalc: takes no arguments, but was given '7'";
+  }
+
+  void commandLineLeftByTheToolkit() {
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, error);
+    const std::optional<std::string> found = deskcalc::CommandLineError(arguments);
+    QCOMPARE(found ? QString::fromStdString(*found) : QString(), error);
   }
 
   void errorBoxShowsPlainText() {

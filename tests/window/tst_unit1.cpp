@@ -16,10 +16,14 @@
 #include <cstdlib>
 #include <map>
 #include <memory>
+#include <new>
+#include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "window/Unit1.h"
+#include "window/form_design.h"
 
 namespace {
 
@@ -69,77 +73,82 @@ class Unit1Test : public QObject {
 
   void cleanup() { form.reset(); }
 
+  // The controls as designed, written out here: a key is found by its caption, the other two by
+  // their names. Each key's object name is the design table's.
   void controlMatchesDesign_data() {
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<QRect>("geometry");  // width -1: the control sizes itself to its caption
+    QTest::addColumn<QString>("control");  // a key's caption, or the name of Label1 or Memo1
+    QTest::addColumn<QRect>("geometry");   // width -1: the control sizes itself to its caption
     QTest::addColumn<QString>("caption");
     QTest::addColumn<QColor>("colour");  // invalid: the form font's colour
     QTest::addColumn<int>("pixels");
     QTest::addColumn<int>("tag");
     const QColor formColour;  // invalid
-    const auto row = [](const char* name, int left, int top, int width, int height, const char* caption,
+    const auto row = [](const char* control, int left, int top, int width, int height, const char* caption,
                         QColor colour, int pixels, int tag) {
-      QTest::newRow(name) << QString(name) << QRect(left, top, width, height) << QString(caption) << colour
-                          << pixels << tag;
+      QTest::newRow(control) << QString(control) << QRect(left, top, width, height) << QString(caption)
+                             << colour << pixels << tag;
     };
-    row("btnmr", 8, 56, 33, 33, "MR", kRed, 13, 0);
-    row("btnmc", 8, 96, 33, 33, "MC", kRed, 13, 0);
-    row("btnmpl", 8, 136, 33, 33, "M+", kRed, 13, 0);
-    row("btnmmi", 8, 176, 33, 33, "M-", kRed, 13, 0);
-    row("SpeedButton5", 56, 56, 33, 33, "7", kBlue, 13, 0);
-    row("SpeedButton6", 56, 96, 33, 33, "4", kBlue, 13, 0);
-    row("SpeedButton7", 56, 136, 33, 33, "1", kBlue, 13, 0);
-    row("SpeedButton8", 56, 176, 33, 33, "0", kBlue, 13, 0);
-    row("SpeedButton9", 96, 56, 33, 33, "8", kBlue, 13, 0);
-    row("SpeedButton10", 96, 96, 33, 33, "5", kBlue, 13, 0);
-    row("SpeedButton11", 96, 136, 33, 33, "2", kBlue, 13, 0);
-    row("btnplmi", 96, 176, 33, 33, "-/+", kBlue, 13, 0);
-    row("SpeedButton13", 136, 56, 33, 33, "9", kBlue, 13, 0);
-    row("SpeedButton14", 136, 96, 33, 33, "6", kBlue, 13, 0);
-    row("SpeedButton15", 136, 136, 33, 33, "3", kBlue, 13, 0);
-    row("btnpoint", 136, 176, 33, 33, ".", formColour, kFormFontPixels, 0);
-    row("btndiv", 176, 56, 33, 33, "/", kRed, 19, 4);
-    row("btntime", 176, 96, 33, 33, "*", kRed, 19, 3);
-    row("btnmi", 176, 136, 33, 33, "-", kRed, 19, 2);
-    row("btnpl", 176, 176, 33, 33, "+", kRed, 19, 1);
-    row("btnbs", 216, 56, 65, 33, "Backspace", kRed, 13, 0);
-    row("btncre", 214, 96, 65, 33, "C", kRed, 13, 0);
-    row("btnsqrt", 214, 136, 65, 33, "Sqrt", kPurple, 13, 0);
-    row("btn1d", 214, 176, 65, 33, "1/X", kPurple, 13, 0);
-    row("btneql", 214, 216, 65, 33, "=", formColour, kFormFontPixels, 0);
+    row("MR", 8, 56, 33, 33, "MR", kRed, 13, 0);
+    row("MC", 8, 96, 33, 33, "MC", kRed, 13, 0);
+    row("M+", 8, 136, 33, 33, "M+", kRed, 13, 0);
+    row("M-", 8, 176, 33, 33, "M-", kRed, 13, 0);
+    row("7", 56, 56, 33, 33, "7", kBlue, 13, 0);
+    row("4", 56, 96, 33, 33, "4", kBlue, 13, 0);
+    row("1", 56, 136, 33, 33, "1", kBlue, 13, 0);
+    row("0", 56, 176, 33, 33, "0", kBlue, 13, 0);
+    row("8", 96, 56, 33, 33, "8", kBlue, 13, 0);
+    row("5", 96, 96, 33, 33, "5", kBlue, 13, 0);
+    row("2", 96, 136, 33, 33, "2", kBlue, 13, 0);
+    row("-/+", 96, 176, 33, 33, "-/+", kBlue, 13, 0);
+    row("9", 136, 56, 33, 33, "9", kBlue, 13, 0);
+    row("6", 136, 96, 33, 33, "6", kBlue, 13, 0);
+    row("3", 136, 136, 33, 33, "3", kBlue, 13, 0);
+    row(".", 136, 176, 33, 33, ".", formColour, kFormFontPixels, 0);
+    row("/", 176, 56, 33, 33, "/", kRed, 19, 4);
+    row("*", 176, 96, 33, 33, "*", kRed, 19, 3);
+    row("-", 176, 136, 33, 33, "-", kRed, 19, 2);
+    row("+", 176, 176, 33, 33, "+", kRed, 19, 1);
+    row("Backspace", 216, 56, 65, 33, "Backspace", kRed, 13, 0);
+    row("C", 214, 96, 65, 33, "C", kRed, 13, 0);
+    row("Sqrt", 214, 136, 65, 33, "Sqrt", kPurple, 13, 0);
+    row("1/X", 214, 176, 65, 33, "1/X", kPurple, 13, 0);
+    row("=", 214, 216, 65, 33, "=", formColour, kFormFontPixels, 0);
     row("Label1", 56, 256, -1, -1, "Label1", formColour, kFormFontPixels, 0);
     row("Memo1", 8, 8, 265, 25, "0", formColour, kFormFontPixels, 0);
   }
 
   void controlMatchesDesign() {
-    QFETCH(QString, name);
+    QFETCH(QString, control);
     QFETCH(QRect, geometry);
     QFETCH(QString, caption);
     QFETCH(QColor, colour);
     QFETCH(int, pixels);
     QFETCH(int, tag);
 
-    auto* control = form->findChild<QWidget*>(name);
-    QVERIFY(control != nullptr);
-    QCOMPARE(control->parentWidget(), form.get());
-    QCOMPARE(control->pos(), geometry.topLeft());
-    QCOMPARE(control->size(), geometry.width() < 0 ? control->sizeHint() : geometry.size());
-    QCOMPARE(control->font().family(), kFontFamily);
-    QCOMPARE(control->font().pixelSize(), pixels);
-    QCOMPARE(control->property("Tag").toInt(), tag);
-    QVERIFY(!AccessibleText(control, QAccessible::Name).isEmpty());
-    QVERIFY(!AccessibleText(control, QAccessible::Description).isEmpty());
+    const deskcalc::design::KeyDesign* design = deskcalc::design::FindKeyDesign(control.toStdString());
+    const QString name =
+        design != nullptr ? QString::fromUtf8(design->name.data(), design->name.size()) : control;
+    auto* widget = form->findChild<QWidget*>(name);
+    QVERIFY(widget != nullptr);
+    QCOMPARE(widget->parentWidget(), form.get());
+    QCOMPARE(widget->pos(), geometry.topLeft());
+    QCOMPARE(widget->size(), geometry.width() < 0 ? widget->sizeHint() : geometry.size());
+    QCOMPARE(widget->font().family(), kFontFamily);
+    QCOMPARE(widget->font().pixelSize(), pixels);
+    QCOMPARE(widget->property("Tag").toInt(), tag);
+    QVERIFY(!AccessibleText(widget, QAccessible::Name).isEmpty());
+    QVERIFY(!AccessibleText(widget, QAccessible::Description).isEmpty());
 
     const QColor expectedColour = colour.isValid() ? colour : form->palette().color(QPalette::WindowText);
-    if (auto* button = qobject_cast<QPushButton*>(control)) {
+    if (auto* button = qobject_cast<QPushButton*>(widget)) {
       QCOMPARE(button->text(), caption);
       QCOMPARE(button->palette().color(QPalette::ButtonText), expectedColour);
       QVERIFY(button->accessibleName().contains(caption));
-    } else if (auto* label = qobject_cast<QLabel*>(control)) {
+    } else if (auto* label = qobject_cast<QLabel*>(widget)) {
       QCOMPARE(label->text(), caption);
       QCOMPARE(label->palette().color(QPalette::WindowText), expectedColour);
     } else {
-      auto* memo = qobject_cast<QPlainTextEdit*>(control);
+      auto* memo = qobject_cast<QPlainTextEdit*>(widget);
       QVERIFY(memo != nullptr);
       QCOMPARE(memo->toPlainText(), caption);
       QCOMPARE(memo->palette().color(QPalette::Text), expectedColour);
@@ -176,12 +185,12 @@ class Unit1Test : public QObject {
     for (QObject* child : form->children()) {
       if (child->isWidgetType()) names << child->objectName();
     }
-    const QStringList design = {
-        "btnmr",         "btnmc",         "btnmpl",        "btnmmi",        "SpeedButton5",  "SpeedButton6",
-        "SpeedButton7",  "SpeedButton8",  "SpeedButton9",  "SpeedButton10", "SpeedButton11", "btnplmi",
-        "SpeedButton13", "SpeedButton14", "SpeedButton15", "btnpoint",      "btndiv",        "btntime",
-        "btnmi",         "btnpl",         "btnbs",         "btncre",        "btnsqrt",       "btn1d",
-        "btneql",        "Label1",        "Memo1"};
+    QStringList design;
+    for (const deskcalc::design::KeyDesign& key : deskcalc::design::kKeys) {
+      design << QString::fromUtf8(key.name.data(), static_cast<qsizetype>(key.name.size()));
+    }
+    design << "Label1"
+           << "Memo1";
     QCOMPARE(names, design);
   }
 
@@ -414,13 +423,117 @@ class Unit1Test : public QObject {
     paste(QString(deskcalc::kMaxDisplayChars, '7'));  // exactly fills the box
     QCOMPARE(form->Memo1->document()->characterCount() - 1, deskcalc::kMaxDisplayChars);
     QVERIFY(errors.empty());
+    paste("7");  // one character too many
+    QCOMPARE(errors,
+             std::vector<std::string>{"Nothing was pasted: the clipboard holds 1 character, and a paste "
+                                      "may leave at most 1048576 in the display."});
 
+    errors.clear();
     form->Memo1->setPlainText("12\n3");
     paste(QString(deskcalc::kMaxDisplayChars - 3, '7'));  // one character too many
     QCOMPARE(errors.size(), std::size_t{1});
-    QVERIFY2(errors.front().find("nothing was pasted.") != std::string::npos, errors.front().c_str());
+    QVERIFY2(errors.front().starts_with("Nothing was pasted: the clipboard holds 1048573 characters"),
+             errors.front().c_str());
     QCOMPARE(form->Memo1->toPlainText(), QString("12\n3"));
     QCOMPARE(QGuiApplication::clipboard()->text().size(), deskcalc::kMaxDisplayChars - 3);
+  }
+
+  // The limit counts characters: one beyond U+FFFF is two units of the toolkit's text but one
+  // character, as the message says.
+  void thePasteLimitCountsCharacters() {
+    const QString emoji = QString::fromUtf8("\U0001F600");
+    form->Memo1->setPlainText("12\n3");
+    paste(emoji.repeated(deskcalc::kMaxDisplayChars - 4));  // exactly fills the box
+    QVERIFY2(errors.empty(), errors.empty() ? "" : errors.front().c_str());
+    QCOMPARE(form->Memo1->document()->characterCount() - 1, 4 + 2 * (deskcalc::kMaxDisplayChars - 4));
+    paste(emoji);
+    QCOMPARE(errors,
+             std::vector<std::string>{"Nothing was pasted: the clipboard holds 1 character, and a paste "
+                                      "may leave at most 1048576 in the display."});
+  }
+
+  // A line separator (what Shift+Return types) ends the display line inside its paragraph: keys
+  // read the line before it and never touch it or what follows.
+  void aLineSeparatorEndsTheDisplayLine_data() {
+    QTest::addColumn<bool>("typed");  // or pasted
+    QTest::newRow("typed") << true;
+    QTest::newRow("pasted") << false;
+  }
+
+  void aLineSeparatorEndsTheDisplayLine() {
+    QFETCH(bool, typed);
+    const QString rest = QString(QChar::LineSeparator) + "34";
+    // The keys from a fresh window on "12", a line separator and "34": the box after them.
+    for (const auto& [keys, box] : {
+             std::pair{"-/+", "-12" + rest},
+             std::pair{"Backspace", "1" + rest},
+             std::pair{"5", "125" + rest},
+             std::pair{"Sqrt", "3.46410161513775" + rest},
+             std::pair{"+ 3 =", "15" + rest},
+         }) {
+      init();
+      QTest::keyClick(form->Memo1, Qt::Key_A, Qt::ControlModifier);
+      if (typed) {
+        QTest::keyClicks(form->Memo1, "12");
+        QTest::keyClick(form->Memo1, Qt::Key_Return, Qt::ShiftModifier);
+        QTest::keyClicks(form->Memo1, "34");
+      } else {
+        paste("12" + rest);
+      }
+      // The raw text keeps the separator as it is; the plain text would make it a line feed.
+      QCOMPARE(form->Memo1->document()->toRawText(), "12" + rest);
+      QCOMPARE(display(), QString("12"));
+      click(keys);
+      QCOMPARE(form->Memo1->document()->toRawText(), box);
+      QVERIFY2(errors.empty(), errors.empty() ? "" : errors.front().c_str());
+    }
+  }
+
+  // Every other line end makes a paragraph of its own, which the keys never reach.
+  void otherLineEndsMakeParagraphs() {
+    for (const QString& end :
+         {QString("\n"), QString("\r\n"), QString("\r"), QString(QChar::ParagraphSeparator)}) {
+      init();
+      QTest::keyClick(form->Memo1, Qt::Key_A, Qt::ControlModifier);
+      paste("12" + end + "34");
+      click("-/+");
+      QCOMPARE(form->Memo1->toPlainText(), QString("-12\n34"));
+      QVERIFY(errors.empty());
+    }
+  }
+
+  // Of all the characters of the Basic Multilingual Plane, the layout breaks a line inside a
+  // paragraph at the line separator alone: the one the display line has to end before.
+  void onlyTheLineSeparatorBreaksALineInsideAParagraph() {
+    QStringList breakers;
+    for (char32_t code = 0; code <= 0xFFFF; ++code) {
+      if (code >= 0xD800 && code <= 0xDFFF) continue;
+      QTextLayout layout("1" + QString::fromUcs4(&code, 1) + "2", form->Memo1->font());
+      layout.beginLayout();
+      int lines = 0;
+      for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(10000);
+        ++lines;
+      }
+      layout.endLayout();
+      if (lines > 1) breakers << QString::number(code, 16);
+    }
+    QCOMPARE(breakers, QStringList{"2028"});
+  }
+
+  // Whatever a key throws stops at its binding and reaches the reporter, never the toolkit.
+  void everyExceptionOfAKeyReachesTheReporter() {
+    const calc::Key throwing[] = {
+        {"out of memory", 0, [](calc::Calculator&, const calc::Key&) { throw std::bad_alloc(); }},
+        {"a broken rule", 0,
+         [](calc::Calculator&, const calc::Key&) { throw std::logic_error("a rule broke"); }},
+        {"no exception", 0, [](calc::Calculator&, const calc::Key&) { throw 7; }},
+    };
+    for (const calc::Key& key : throwing) form->press(key);
+    QCOMPARE(errors, (std::vector<std::string>{"Not enough memory to finish the key.", "a rule broke.",
+                                               "The key stopped on an unexpected error."}));
+    click("7");
+    QCOMPARE(display(), QString("7"));
   }
 
   void emptyBoxAndNonAsciiText() {

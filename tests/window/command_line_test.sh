@@ -1,0 +1,59 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# The program from the command line, without any display: --help and --version print and end with
+# status 0; an unknown option or an argument says so in one line and ends with status 2, once the
+# toolkit has taken its own options (-platform); a start that fails says in one line what failed,
+# with the toolkit's reason, and ends with status 1.
+set -uo pipefail
+program=${1:?usage: command_line_test.sh path/to/deskcalc}
+version=${2:?usage: command_line_test.sh path/to/deskcalc VERSION}
+runtime=$(mktemp -d)
+trap 'rm -rf "$runtime"' EXIT
+chmod 700 "$runtime"
+
+fail() {
+  echo "command line: $*" >&2
+  exit 1
+}
+
+# run [NAME=value...] -- [arguments...]: sets out (standard output and error) and status.
+run() {
+  local assignments=()
+  while [ "$1" != -- ]; do assignments+=("$1"); shift; done
+  shift
+  out=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM XDG_RUNTIME_DIR="$runtime" "${assignments[@]}" \
+    "$program" "$@" 2>&1)
+  status=$?
+}
+
+# expect STATUS LINES "what the output must contain" [NAME=value...] -- [arguments...]
+expect() {
+  local wanted_status=$1 wanted_lines=$2 wanted=$3
+  shift 3
+  run "$@"
+  [ "$status" -eq "$wanted_status" ] || fail "status $status with $*, expected $wanted_status; it said: $out"
+  if [ "$wanted_lines" != any ]; then
+    [ "$(printf '%s\n' "$out" | wc -l)" -eq "$wanted_lines" ] || fail "not $wanted_lines lines with $*: $out"
+  fi
+  [[ "$out" == *"$wanted"* ]] || fail "with $* it said '$out', expected it to contain '$wanted'"
+}
+
+expect 0 any "--version" -- --help
+expect 0 any "Usage:" -- -h
+expect 0 1 "deskcalc $version" -- --version
+expect 0 1 "deskcalc $version" -- -platform nosuch -v
+expect 2 1 "deskcalc: Unknown option 'bogus'." QT_QPA_PLATFORM=offscreen -- --bogus
+expect 2 1 "deskcalc: takes no arguments, but was given 'extra'" QT_QPA_PLATFORM=offscreen -- extra
+# -platform is the toolkit's: taken, it leaves the unknown option to report, not a missing display.
+expect 2 1 "deskcalc: Unknown option 'bogus'." -- -platform offscreen --bogus
+
+expect 1 1 "deskcalc: no display to show the window on (DISPLAY is not set, WAYLAND_DISPLAY is not set): could not connect to display" --
+# A display number no server here listens on, and a Wayland socket that is not there.
+expect 1 1 "(DISPLAY=:64999, WAYLAND_DISPLAY is not set): could not connect to display :64999" DISPLAY=:64999 --
+expect 1 1 "(DISPLAY is not set, WAYLAND_DISPLAY=deskcalc-none): Failed to create wl_display" \
+  WAYLAND_DISPLAY=deskcalc-none QT_QPA_PLATFORM=wayland --
+# A platform that is not there is no missing display: the line names it, with the toolkit's reason.
+expect 1 1 "deskcalc: the window system could not be started (platform nosuch): Could not find the Qt platform plugin \"nosuch\"" \
+  QT_QPA_PLATFORM=nosuch DISPLAY=:64999 --
+[[ "$out" != *"no display"* ]] || fail "an unknown platform was reported as a missing display: $out"
+echo "command line: all checks passed"
