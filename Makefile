@@ -23,6 +23,33 @@ configure: deps
 build: configure
 	cmake --build $(BUILD_DIR) -j $(JOBS)
 
+# ---- make test: one stage after another, each named and timed, the main results first ----
+# native      the build with its tests and benchmarks, and every test but the long ones
+# sanitizers  the core and the window's tests again under AddressSanitizer and UBSan
+# fuzzers     each libFuzzer target for TEST_FUZZ_SECONDS
+# cross       the core's tests built for CROSS_TEST_ARCHS, run under qemu-user
+# A stage that fails stops make test and names itself; the summary of stage times comes last.
+STAGES = $(BUILD_DIR)/make-test-stages.txt
+STAGE = scripts/stage.sh $(STAGES)
+TEST_CMAKE_FLAGS = -DBUILD_TESTING=ON -DDESKCALC_BENCH=ON
+# The heaviest core tests run at full size in the native stage only; the sanitizer and emulator
+# stages run them smaller, which takes the same paths (a tenth of a megabyte instead of ten, every
+# tenth corpus line, a tenth of the random cases or fewer).
+QUICK_SIZES = DESKCALC_LONG_LINE_CHARS=100000 DESKCALC_CORPUS_EVERY=10
+
+.PHONY: test-native
+test:
+	@mkdir -p $(BUILD_DIR) && rm -f $(STAGES)
+	@$(STAGE) native $(MAKE) --no-print-directory test-native
+	@$(STAGE) sanitizers $(MAKE) --no-print-directory test-sanitizers
+	@$(STAGE) fuzzers $(MAKE) --no-print-directory fuzz FUZZ_SECONDS=$(TEST_FUZZ_SECONDS)
+	@$(STAGE) cross $(MAKE) --no-print-directory test-cross-quick
+	@echo "==== make test: every stage passed ====" && cat $(STAGES)
+
+test-native:
+	@$(MAKE) --no-print-directory build CMAKE_FLAGS="$(TEST_CMAKE_FLAGS) $(CMAKE_FLAGS)"
+	cd $(BUILD_DIR) && ctest --output-on-failure -j $(JOBS) -LE long
+
 # The calculator needs a display; without one, say so in one line rather than let Qt abort.
 run:
 	$(if $(DISPLAY)$(WAYLAND_DISPLAY),,$(error no display to show the calculator on (DISPLAY is unset); try: xvfb-run make run))
@@ -38,16 +65,13 @@ deb: build
 check-reproducible: deps
 	$(BENCH_LOCK) packaging/check_reproducible.sh
 
-test: build
-	cd $(BUILD_DIR) && ctest --output-on-failure -j $(JOBS) -LE long
-
 clean:
 	rm -rf $(BUILD_DIR)
 
 # ---- Sanitizers, fuzzers and the long run ----
-# make test also builds the core and its tests (no window) under AddressSanitizer and
-# UndefinedBehaviorSanitizer and runs them, then runs each fuzzer for TEST_FUZZ_SECONDS; a finding
-# of either fails it. make fuzz runs each fuzzer for FUZZ_SECONDS.
+# The sanitizer stage builds the core and its tests under AddressSanitizer and
+# UndefinedBehaviorSanitizer and runs them; a finding fails it. make fuzz runs each fuzzer for
+# FUZZ_SECONDS.
 ASAN_DIR ?= build-asan
 FUZZ_DIR ?= build-fuzz
 FUZZ_SECONDS ?= 60
@@ -59,14 +83,11 @@ SANITIZERS = -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-fr
 
 .PHONY: test-sanitizers fuzz-build fuzz test-long clean-sanitizers
 
-test: test-sanitizers
-
-test-sanitizers: build
+test-sanitizers: deps
 	cmake -S . -B $(ASAN_DIR) -G Ninja -DCMAKE_CXX_COMPILER=clang++ "-DCMAKE_CXX_FLAGS=$(SANITIZERS)"
 	cmake --build $(ASAN_DIR) -j $(JOBS) --target core-tests
 	cd $(ASAN_DIR) && UBSAN_OPTIONS=print_stacktrace=1 DESKCALC_RANDOM_CASES=$(SANITIZER_RANDOM_CASES) \
-	  ctest --output-on-failure -j $(JOBS) -L core
-	@$(MAKE) --no-print-directory fuzz FUZZ_SECONDS=$(TEST_FUZZ_SECONDS)
+	  $(QUICK_SIZES) ctest --output-on-failure -j $(JOBS) -L core
 
 fuzz-build: deps
 	cmake -S . -B $(FUZZ_DIR) -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DDESKCALC_FUZZ=ON \
@@ -76,7 +97,8 @@ fuzz-build: deps
 fuzz: fuzz-build
 	fuzz/run-fuzzers.sh $(FUZZ_DIR) $(FUZZ_SECONDS)
 
-test-long: build
+test-long:
+	@$(MAKE) --no-print-directory build CMAKE_FLAGS="$(TEST_CMAKE_FLAGS) $(CMAKE_FLAGS)"
 	cd $(BUILD_DIR) && ctest --output-on-failure -j $(JOBS) -L long
 
 clean: clean-sanitizers
@@ -88,32 +110,35 @@ clean-sanitizers:
 BENCH_LOCK ?= bench/cpu-lock.sh
 .PHONY: bench bench-startup bench-latency bench-paste
 
+BENCH_BUILD = $(MAKE) --no-print-directory build CMAKE_FLAGS="-DDESKCALC_BENCH=ON $(CMAKE_FLAGS)"
+
 bench:
-	$(BENCH_LOCK) $(MAKE) --no-print-directory build
+	$(BENCH_LOCK) $(BENCH_BUILD)
 	$(BENCH_LOCK) $(BUILD_DIR)/bench/bench-conversions --benchmark_repetitions=9 --benchmark_enable_random_interleaving=true --benchmark_report_aggregates_only=true
 
 ROUNDS ?= 15
 bench-startup:
-	$(BENCH_LOCK) $(MAKE) --no-print-directory build
+	$(BENCH_LOCK) $(BENCH_BUILD)
 	$(BENCH_LOCK) bench/startup/race.sh --rounds $(ROUNDS) --build $(BUILD_DIR)
 
 CLICKS ?= 200
 bench-latency:
-	$(BENCH_LOCK) $(MAKE) --no-print-directory build
+	$(BENCH_LOCK) $(BENCH_BUILD)
 	$(BENCH_LOCK) bench/startup/x-session.sh $(BUILD_DIR)/bench/click-latency --clicks $(CLICKS) $(BUILD_DIR)/deskcalc
 
 PASTE_SIZES ?= 100000 1000000 1048576 10000000
 bench-paste:
-	$(BENCH_LOCK) $(MAKE) --no-print-directory build
+	$(BENCH_LOCK) $(BENCH_BUILD)
 	@for chars in $(PASTE_SIZES); do \
 	  $(BENCH_LOCK) env QT_QPA_PLATFORM=offscreen $(BUILD_DIR)/bench/bench-paste $$chars || exit 1; \
 	done
 
 # ---- Other architectures: Debian's cross toolchains, the programs run under qemu-user ----
 # make cross ARCH=arm64 builds the core, calc-replay and their tests in build-arm64 (WINDOW=1: the
-# whole program, its Qt tests and its .deb); make test-cross runs those tests under the emulator.
-# make test also runs them for CROSS_TEST_ARCHS, with the random tests at CROSS_QUICK_CASES cases
-# (CROSS_TEST_ARCHS= leaves them out). Every test of a cross build carries the ctest label cross.
+# whole program and its Qt tests); make test-cross runs those tests under the emulator. make test
+# runs them for CROSS_TEST_ARCHS, with the random tests at CROSS_QUICK_CASES cases and the heaviest
+# tests smaller (CROSS_TEST_ARCHS= leaves them out). Every test of a cross build carries the ctest
+# label cross.
 ARCH ?= arm64
 WINDOW ?=
 CROSS_DIR = build-$(ARCH)
@@ -134,11 +159,11 @@ cross:
 test-cross: cross
 	cd $(CROSS_DIR) && ctest --output-on-failure -j $(JOBS) -LE long
 
-test: test-cross-quick
 test-cross-quick:
 	@for arch in $(CROSS_TEST_ARCHS); do \
 	  $(MAKE) --no-print-directory cross ARCH=$$arch WINDOW= || exit 1; \
-	  (cd build-$$arch && DESKCALC_RANDOM_CASES=$(CROSS_QUICK_CASES) ctest --output-on-failure -j $(JOBS) -LE long) || exit 1; \
+	  (cd build-$$arch && DESKCALC_RANDOM_CASES=$(CROSS_QUICK_CASES) $(QUICK_SIZES) \
+	    ctest --output-on-failure -j $(JOBS) -LE long) || exit 1; \
 	done
 
 clean: clean-cross

@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # Fails when any tracked C++ file differs from what clang-format makes of it (.clang-format at
-# the top of the tree), naming each such file.
+# the top of the tree), naming each such file; fails too when it finds no files to look at.
 set -euo pipefail
 cd "${1:-$(dirname "$0")/..}"
 clang_format=${CLANG_FORMAT:-clang-format}
-mapfile -t files < <(git ls-files '*.cpp' '*.h')
+listed=$(git ls-files '*.cpp' '*.h') || { echo "cannot list the tracked C++ files here (git ls-files failed)" >&2; exit 1; }
+[ -n "$listed" ] || { echo "no tracked C++ files here to check" >&2; exit 1; }
+mapfile -t files <<<"$listed"
 unformatted=0
 for file in "${files[@]}"; do
   if ! "$clang_format" --dry-run -Werror "$file" >/dev/null 2>&1; then

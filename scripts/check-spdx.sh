@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
-# Lists every tracked C++, CMake, shell and Python source file that does not name its licence
-# ("SPDX-License-Identifier: MIT") in its first three lines; fails when there is one.
+# SPDX-License-Identifier: MIT
+# Lists every tracked C++, CMake, shell and Python source file that does not name its licence in a
+# comment line of its own among its first three lines; fails when there is one, or when it finds no
+# source file at all.
 set -euo pipefail
 cd "${1:-$(dirname "$0")/..}"
-tag="SPDX-License-Identifier: MIT"
+licence_line='^(#|//) SPDX-License-Identifier: MIT$'
 
 is_source() {
   case $1 in
@@ -14,17 +16,20 @@ is_source() {
 }
 
 if git rev-parse --is-inside-work-tree >/dev/null 2>&1; then
-  mapfile -t files < <(git ls-files)
+  listed=$(git ls-files)
 else
-  mapfile -t files < <(find . -path './build*' -prune -o -type f -print | sed 's|^\./||' | sort)
+  listed=$(find . -path './build*' -prune -o -type f -print | sed 's|^\./||' | sort)
 fi
-missing=0
+mapfile -t files <<<"$listed"
+checked=0 missing=0
 for file in "${files[@]}"; do
   [ -f "$file" ] && is_source "$file" || continue
-  if ! head -n 3 "$file" | grep -qF "$tag"; then
-    echo "no '$tag' in the first lines of $file"
+  checked=$((checked + 1))
+  if ! head -n 3 "$file" | grep -qE "$licence_line"; then
+    echo "no licence line in the first lines of $file"
     missing=$((missing + 1))
   fi
 done
+[ "$checked" -gt 0 ] || { echo "no source files here to check" >&2; exit 1; }
 [ "$missing" -eq 0 ] || { echo "$missing source files lack the licence line" >&2; exit 1; }
-echo "every source file names its licence"
+echo "all $checked source files name their licence"

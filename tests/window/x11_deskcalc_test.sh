@@ -23,13 +23,13 @@ x11_press 7 / 2 =
 expect_display 3.5 "after 7 / 2 ="
 
 x11_press C 5 / 0 =
-x11_wait_for "the error box" box_of_title "$title"
+session_wait_for "the error box" box_of_title "$title"
 box=$(x11_visible_window "^$title\$" "$x11_program_pid")
 xdotool windowfocus "$box"
 x11_copy_with_keys ctrl+c
 [ "$x11_text" = "Floating point division by zero." ] || x11_fail "the box reads '$x11_text'"
 xdotool key --delay 0 Return
-x11_wait_for "the error box to close" no_box_of_title "$title"
+session_wait_for "the error box to close" no_box_of_title "$title"
 expect_display 0 "after the error"
 x11_press 8
 expect_display 8 "the window works on after the box"
