@@ -2,26 +2,38 @@
 #include "window/Unit1.h"
 
 #include <QColor>
+#include <QEvent>
 #include <QFont>
+#include <QHash>
 #include <QMoveEvent>
 #include <QPalette>
 #include <QScrollBar>
 #include <QShowEvent>
-#include <QStyleOptionButton>
-#include <QStylePainter>
 #include <QTextCursor>
 #include <QTextOption>
 #include <exception>
+#include <initializer_list>
+#include <iterator>
 #include <new>
 
 #include "calc/errors.h"
 #include "calc/keypad.h"
 #include "window/form_design.h"
+#include "window/key_button.h"
+#include "window/readable_colour.h"
 
 namespace deskcalc {
 namespace {
 
 using design::CaptionColour;
+
+// WCAG's contrast for large text and for controls: what every caption reaches against its face.
+constexpr double kCaptionContrast = 3.0;
+// Where a designed colour falls short, the colour made for it aims this high: glyphs are drawn
+// with antialiasing, and the thinnest strokes of a caption may reach only most of its colour.
+constexpr double kMadeCaptionContrast = 3.5;
+// WCAG's contrast for text: the display box's and the trace's text against their backgrounds.
+constexpr double kTextContrast = 4.5;
 
 QColor ColourOf(CaptionColour colour, const QPalette& form) {
   switch (colour) {
@@ -37,6 +49,30 @@ QColor ColourOf(CaptionColour colour, const QPalette& form) {
   return form.color(QPalette::WindowText);
 }
 
+Rgb RgbOf(const QColor& colour) { return {colour.red(), colour.green(), colour.blue()}; }
+QColor ColourOf(Rgb rgb) { return QColor(rgb.red, rgb.green, rgb.blue); }
+
+// The designed colour where it reads on the face; otherwise the same hue, lighter or darker.
+QColor CaptionOn(const QColor& designed, const QColor& face) {
+  return ColourOf(ReadableOn(RgbOf(designed), RgbOf(face), kCaptionContrast, kMadeCaptionContrast));
+}
+
+// Text on a background: the first of the palette's colours for it that reads, or the last made
+// to read.
+QColor TextOn(std::initializer_list<QColor> choices, const QColor& background) {
+  for (const QColor& choice : choices) {
+    if (ContrastRatio(RgbOf(choice), RgbOf(background)) >= kTextContrast) return choice;
+  }
+  return ColourOf(ReadableOn(RgbOf(*std::prev(choices.end())), RgbOf(background), kTextContrast, kTextContrast));
+}
+
+void SetColour(QWidget& widget, QPalette::ColorRole role, const QColor& colour) {
+  if (widget.palette().color(role) == colour && widget.palette().isBrushSet(QPalette::Active, role)) return;
+  QPalette palette = widget.palette();
+  palette.setColor(role, colour);
+  widget.setPalette(palette);
+}
+
 QString FromUtf8(std::string_view text) {
   return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
@@ -49,35 +85,12 @@ QFont FontOfPixels(int pixels) {
   return font;
 }
 
-// A key draws its face with the window's palette and only its caption with its own colour. The
-// style keeps one drawn face per palette and size, so 25 keys with 25 palettes of their own would
-// each draw and keep a face of their own at the first paint; this way they share two.
-class KeyButton final : public QPushButton {
- public:
-  using QPushButton::QPushButton;
-
- protected:
-  void paintEvent(QPaintEvent*) override {
-    QStylePainter painter(this);
-    QStyleOptionButton option;
-    initStyleOption(&option);
-    QStyleOptionButton face = option;
-    face.palette = parentWidget()->palette();
-    painter.drawControl(QStyle::CE_PushButtonBevel, face);
-    option.rect = style()->subElementRect(QStyle::SE_PushButtonContents, &option, this);
-    painter.drawControl(QStyle::CE_PushButtonLabel, option);
-  }
-};
-
 }  // namespace
 
 TForm1::TForm1(ErrorReporter reporter, QWidget* parent) : QWidget(parent), reportError_(std::move(reporter)) {
   Q_ASSERT(reportError_);
   setObjectName("Form1");
   setWindowTitle("Form1");
-  QPalette face = palette();
-  face.setColor(QPalette::Window, face.color(QPalette::Button));
-  setPalette(face);
   setAutoFillBackground(true);
   setFont(FontOfPixels(design::kFormFontPixels));
   move(design::kOuterPosition.x, design::kOuterPosition.y);
@@ -86,7 +99,38 @@ TForm1::TForm1(ErrorReporter reporter, QWidget* parent) : QWidget(parent), repor
   for (std::size_t i = 0; i < calc::kKeypad.size(); ++i) createKey(i);
   createLabel1();
   createMemo1();
+  applyColours();
   calc::FormCreate(calculator_);
+}
+
+// The window's face is the button face, as designed; every caption and text then gets a colour
+// that reads on what the style paints.
+void TForm1::applyColours() {
+  applyingColours_ = true;
+  SetColour(*this, QPalette::Window, palette().color(QPalette::Button));
+  QHash<int, QColor> faces;  // by key width: the keys come in two sizes
+  for (std::size_t i = 0; i < calc::kKeypad.size(); ++i) {
+    auto* key = static_cast<KeyButton*>(button(design::kKeys[i].name));
+    QColor& face = faces[key->width()];
+    if (!face.isValid()) face = key->paintedFace();
+    SetColour(*key, QPalette::ButtonText, CaptionOn(ColourOf(design::kKeys[i].colour, palette()), face));
+  }
+  SetColour(*Memo1, QPalette::Text,
+            TextOn({palette().color(QPalette::WindowText), Memo1->palette().color(QPalette::Text)},
+                   Memo1->palette().color(QPalette::Base)));
+  SetColour(*Label1, QPalette::WindowText,
+            TextOn({palette().color(QPalette::WindowText), palette().color(QPalette::ButtonText)},
+                   palette().color(QPalette::Window)));
+  applyingColours_ = false;
+}
+
+// A new palette, style or theme, from the desktop or the program: the colours are chosen again.
+void TForm1::changeEvent(QEvent* event) {
+  QWidget::changeEvent(event);
+  const QEvent::Type type = event->type();
+  if (!applyingColours_ && (type == QEvent::PaletteChange || type == QEvent::StyleChange || type == QEvent::ThemeChange)) {
+    applyColours();
+  }
 }
 
 void TForm1::createKey(std::size_t index) {
@@ -100,9 +144,6 @@ void TForm1::createKey(std::size_t index) {
   key->setAutoDefault(false);
   key->setProperty("Tag", keypadKey.tag);
   if (look.fontPixels != 0) key->setFont(FontOfPixels(look.fontPixels));
-  QPalette text = key->palette();
-  text.setColor(QPalette::ButtonText, ColourOf(look.colour, palette()));
-  key->setPalette(text);
   key->setAccessibleName(FromUtf8(look.accessibleName));
   key->setAccessibleDescription(FromUtf8(look.accessibleDescription));
   connect(key, &QPushButton::clicked, this, [this, &keypadKey] { press(keypadKey); });
@@ -138,9 +179,6 @@ void TForm1::createMemo1() {
   // be searched for their first strong letter at every cursor move: all of a paragraph of digits.
   option.setTextDirection(Qt::LeftToRight);
   Memo1->document()->setDefaultTextOption(option);
-  QPalette text = Memo1->palette();
-  text.setColor(QPalette::Text, palette().color(QPalette::WindowText));
-  Memo1->setPalette(text);
   Memo1->setPlainText("0");
   Memo1->setAccessibleName(FromUtf8(design::kMemo1AccessibleName));
   Memo1->setAccessibleDescription(FromUtf8(design::kMemo1AccessibleDescription));

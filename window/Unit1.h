@@ -64,6 +64,7 @@ class TForm1 final : public QWidget, public calc::DisplayPort {
   DisplayBox* Memo1;
 
  protected:
+  void changeEvent(QEvent* event) override;
   void showEvent(QShowEvent* event) override;
   void moveEvent(QMoveEvent* event) override;
 
@@ -71,6 +72,9 @@ class TForm1 final : public QWidget, public calc::DisplayPort {
   void createKey(std::size_t index);
   void createLabel1();
   void createMemo1();
+  // Captions, the display's text and the trace in colours that read on the faces the style
+  // paints (window/readable_colour.h): designed colours where they read, otherwise made to.
+  void applyColours();
   // Where a window manager draws a frame, the client shrinks so that the frame's outer size is
   // the designed one. Done once, as soon as the frame is known.
   void fitOuterSizeToFrame();
@@ -78,6 +82,7 @@ class TForm1 final : public QWidget, public calc::DisplayPort {
   calc::Calculator calculator_{.state = {}, .display = *this};
   ErrorReporter reportError_;
   bool outerSizeFitted_ = false;
+  bool applyingColours_ = false;
 };
 
 }  // namespace deskcalc

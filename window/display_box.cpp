@@ -26,13 +26,6 @@ int LongestUnbreakableRun(const QString& text) {
   return longest;
 }
 
-// Characters in the box, without the end of its last paragraph. Only past the limit in UTF-16
-// units can the count of characters be past it too, so only then are they counted.
-qsizetype CharactersIn(const QTextDocument& document) {
-  const qsizetype units = document.characterCount() - 1;
-  return units <= kMaxDisplayChars ? units : CharacterCount(document.toRawText());
-}
-
 }  // namespace
 
 QString RefusedPasteMessage(qsizetype pastedChars) {
@@ -83,10 +76,8 @@ void DisplayBox::insertFromMimeData(const QMimeData* source) {
   if (source == nullptr || !source->hasText()) return QPlainTextEdit::insertFromMimeData(source);
   const QString text = source->text();
   const QTextCursor cursor = textCursor();
-  const qsizetype pasted = CharacterCount(text);
-  const qsizetype replaced = cursor.hasSelection() ? CharacterCount(cursor.selectedText()) : 0;
-  if (CharactersIn(*document()) - replaced + pasted > kMaxDisplayChars) {
-    refuse_(RefusedPasteMessage(pasted).toStdString());
+  if (!leavesRoomFor(text, cursor)) {
+    refuse_(RefusedPasteMessage(CharacterCount(text)).toStdString());
     return;
   }
   pastedLongRun_ = text.size() > kMaxWordWrapRun && LongestUnbreakableRun(text) > kMaxWordWrapRun;
@@ -101,6 +92,17 @@ void DisplayBox::insertFromMimeData(const QMimeData* source) {
   insertPlainText(text);
   pastedLongRun_ = false;
   ensureCursorVisible();
+}
+
+// Whether the box holds at most kMaxDisplayChars characters once the text replaces the selection.
+// A character is one or two UTF-16 units: only where the units would pass the limit can the
+// characters, so only then are they counted.
+bool DisplayBox::leavesRoomFor(const QString& text, const QTextCursor& selection) const {
+  const qsizetype keptUnits =
+      document()->characterCount() - 1 - (selection.selectionEnd() - selection.selectionStart());
+  if (keptUnits + text.size() <= kMaxDisplayChars) return true;
+  const qsizetype kept = CharacterCount(document()->toRawText()) - CharacterCount(selection.selectedText());
+  return kept + CharacterCount(text) <= kMaxDisplayChars;
 }
 
 void DisplayBox::chooseWrapMode() {

@@ -51,6 +51,7 @@ class DisplayBox final : public QPlainTextEdit {
   void insertFromMimeData(const QMimeData* source) override;
 
  private:
+  bool leavesRoomFor(const QString& text, const QTextCursor& selection) const;
   void chooseWrapMode();
   void setWrapMode(QTextOption::WrapMode mode);
 

@@ -439,9 +439,13 @@ class Unit1Test : public QObject {
   }
 
   // The limit counts characters: one beyond U+FFFF is two units of the toolkit's text but one
-  // character, as the message says.
+  // character, as the message says, in the box as in the clipboard.
   void thePasteLimitCountsCharacters() {
     const QString emoji = QString::fromUtf8("\U0001F600");
+    form->Memo1->setPlainText("12\n" + emoji.repeated(10));
+    paste(QString(deskcalc::kMaxDisplayChars - 13, '7'));  // exactly fills the box
+    QVERIFY2(errors.empty(), errors.empty() ? "" : errors.front().c_str());
+
     form->Memo1->setPlainText("12\n3");
     paste(emoji.repeated(deskcalc::kMaxDisplayChars - 4));  // exactly fills the box
     QVERIFY2(errors.empty(), errors.empty() ? "" : errors.front().c_str());
@@ -450,6 +454,24 @@ class Unit1Test : public QObject {
     QCOMPARE(errors,
              std::vector<std::string>{"Nothing was pasted: the clipboard holds 1 character, and a paste "
                                       "may leave at most 1048576 in the display."});
+  }
+
+  // The limit is one of pastes: typing grows the box past it a character at a time, and the box
+  // and the keys go on as before; only a further paste is refused.
+  void typingPastThePasteLimitIsHarmless() {
+    QTest::keyClick(form->Memo1, Qt::Key_A, Qt::ControlModifier);
+    paste(QString(deskcalc::kMaxDisplayChars, '7'));
+    QTest::keyClick(form->Memo1, Qt::Key_Home, Qt::ControlModifier);
+    QTest::keyClicks(form->Memo1, "5");
+    QTest::keyClick(form->Memo1, Qt::Key_Return);
+    QCOMPARE(form->Memo1->document()->characterCount() - 1, deskcalc::kMaxDisplayChars + 2);
+    click("+ 4 =");
+    QCOMPARE(display(), QString("9"));
+    QVERIFY(errors.empty());
+    QCOMPARE(form->Memo1->toPlainText(), "9\n" + QString(deskcalc::kMaxDisplayChars, '7'));
+    paste("1");
+    QCOMPARE(errors.size(), std::size_t{1});
+    QCOMPARE(form->Memo1->document()->characterCount() - 1, deskcalc::kMaxDisplayChars + 2);
   }
 
   // A line separator (what Shift+Return types) ends the display line inside its paragraph: keys

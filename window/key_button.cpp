@@ -1,0 +1,83 @@
+// SPDX-License-Identifier: MIT
+#include "window/key_button.h"
+
+#include <QFontMetricsF>
+#include <QHash>
+#include <QImage>
+#include <QPainter>
+#include <QStyleOptionButton>
+#include <QStylePainter>
+#include <algorithm>
+
+namespace deskcalc {
+namespace {
+
+// No caption is made smaller than this to fit: it would no longer be read at all.
+constexpr int kSmallestCaptionPixels = 6;
+
+QStyleOptionButton FaceOption(const QPushButton& key, QStyleOptionButton option) {
+  option.text.clear();
+  option.palette = key.parentWidget()->palette();
+  return option;
+}
+
+// The most common colour of the image inside the clearance: the face, not its bevel.
+QColor MostCommonColour(const QImage& image, int clearance) {
+  QHash<QRgb, int> counts;
+  for (int y = clearance; y < image.height() - clearance; ++y) {
+    for (int x = clearance; x < image.width() - clearance; ++x) ++counts[image.pixel(x, y)];
+  }
+  const auto most = std::max_element(counts.cbegin(), counts.cend());
+  return most == counts.cend() ? QColor() : QColor::fromRgb(most.key());
+}
+
+}  // namespace
+
+QColor KeyButton::paintedFace() const {
+  const qreal scale = devicePixelRatioF();
+  QImage image(size() * scale, QImage::Format_RGB32);
+  image.setDevicePixelRatio(scale);
+  image.fill(parentWidget()->palette().color(QPalette::Window));
+  QStyleOptionButton option;
+  initStyleOption(&option);
+  const QStyleOptionButton face = FaceOption(*this, option);
+  QPainter painter(&image);
+  style()->drawControl(QStyle::CE_PushButtonBevel, &face, &painter, this);
+  painter.end();
+  return MostCommonColour(image, static_cast<int>(kBevelClearance * scale));
+}
+
+QFont KeyButton::captionFont() const {
+  const qreal scale = devicePixelRatioF();
+  if (fitted_.text == text() && fitted_.size == size() && fitted_.scale == scale && fitted_.designed == font()) {
+    return fitted_.font;
+  }
+  // The room less a device pixel on each side, which antialiasing may darken beyond the glyphs.
+  const qreal roomWidth = width() - 2 * kBevelClearance - 2 / scale;
+  const qreal roomHeight = height() - 2 * kBevelClearance - 2 / scale;
+  QFont caption = font();
+  for (int pixels = caption.pixelSize(); pixels > kSmallestCaptionPixels; --pixels) {
+    caption.setPixelSize(pixels);
+    const QRectF ink = QFontMetricsF(caption, this).tightBoundingRect(text());
+    if (ink.width() <= roomWidth && ink.height() <= roomHeight) break;
+  }
+  fitted_ = {text(), size(), scale, font(), caption};
+  return caption;
+}
+
+void KeyButton::paintEvent(QPaintEvent*) {
+  QStylePainter painter(this);
+  QStyleOptionButton option;
+  initStyleOption(&option);
+  painter.drawControl(QStyle::CE_PushButtonBevel, FaceOption(*this, option));
+  QRect room = rect().adjusted(kBevelClearance, kBevelClearance, -kBevelClearance, -kBevelClearance);
+  if (isDown()) {
+    room.translate(style()->pixelMetric(QStyle::PM_ButtonShiftHorizontal, &option, this),
+                   style()->pixelMetric(QStyle::PM_ButtonShiftVertical, &option, this));
+  }
+  painter.setFont(captionFont());
+  painter.setPen(palette().color(QPalette::ButtonText));
+  painter.drawText(room, Qt::AlignCenter | Qt::TextSingleLine | Qt::TextDontClip, text());
+}
+
+}  // namespace deskcalc
