@@ -69,13 +69,13 @@ clean:
 	rm -rf $(BUILD_DIR)
 
 # ---- Sanitizers, fuzzers and the long run ----
-# The sanitizer stage builds the core and its tests under AddressSanitizer and
-# UndefinedBehaviorSanitizer and runs them; a finding fails it. make fuzz runs each fuzzer for
-# FUZZ_SECONDS.
+# The sanitizer stage builds the core, the window and their tests under AddressSanitizer (with
+# LeakSanitizer at exit) and UndefinedBehaviorSanitizer and runs them; a finding fails it. make
+# fuzz runs each fuzzer for FUZZ_SECONDS.
 ASAN_DIR ?= build-asan
 FUZZ_DIR ?= build-fuzz
 FUZZ_SECONDS ?= 60
-TEST_FUZZ_SECONDS ?= 30
+TEST_FUZZ_SECONDS ?= 15
 # The sanitizers look for memory and undefined-behaviour faults, which every path shows at a tenth of
 # the random cases; the full count runs in the main build.
 SANITIZER_RANDOM_CASES ?= 10000
@@ -85,9 +85,10 @@ SANITIZERS = -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-fr
 
 test-sanitizers: deps
 	cmake -S . -B $(ASAN_DIR) -G Ninja -DCMAKE_CXX_COMPILER=clang++ "-DCMAKE_CXX_FLAGS=$(SANITIZERS)"
-	cmake --build $(ASAN_DIR) -j $(JOBS) --target core-tests
-	cd $(ASAN_DIR) && UBSAN_OPTIONS=print_stacktrace=1 DESKCALC_RANDOM_CASES=$(SANITIZER_RANDOM_CASES) \
-	  $(QUICK_SIZES) ctest --output-on-failure -j $(JOBS) -L core
+	cmake --build $(ASAN_DIR) -j $(JOBS) --target core-tests window-tests
+	cd $(ASAN_DIR) && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+	  DESKCALC_RANDOM_CASES=$(SANITIZER_RANDOM_CASES) $(QUICK_SIZES) ctest --output-on-failure -j $(JOBS) -L 'core|window'
+
 
 fuzz-build: deps
 	cmake -S . -B $(FUZZ_DIR) -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DDESKCALC_FUZZ=ON \

@@ -63,7 +63,8 @@ QColor TextOn(std::initializer_list<QColor> choices, const QColor& background) {
   for (const QColor& choice : choices) {
     if (ContrastRatio(RgbOf(choice), RgbOf(background)) >= kTextContrast) return choice;
   }
-  return ColourOf(ReadableOn(RgbOf(*std::prev(choices.end())), RgbOf(background), kTextContrast, kTextContrast));
+  return ColourOf(
+      ReadableOn(RgbOf(*std::prev(choices.end())), RgbOf(background), kTextContrast, kTextContrast));
 }
 
 void SetColour(QWidget& widget, QPalette::ColorRole role, const QColor& colour) {
@@ -128,7 +129,8 @@ void TForm1::applyColours() {
 void TForm1::changeEvent(QEvent* event) {
   QWidget::changeEvent(event);
   const QEvent::Type type = event->type();
-  if (!applyingColours_ && (type == QEvent::PaletteChange || type == QEvent::StyleChange || type == QEvent::ThemeChange)) {
+  if (!applyingColours_ &&
+      (type == QEvent::PaletteChange || type == QEvent::StyleChange || type == QEvent::ThemeChange)) {
     applyColours();
   }
 }

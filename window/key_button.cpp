@@ -49,7 +49,8 @@ QColor KeyButton::paintedFace() const {
 
 QFont KeyButton::captionFont() const {
   const qreal scale = devicePixelRatioF();
-  if (fitted_.text == text() && fitted_.size == size() && fitted_.scale == scale && fitted_.designed == font()) {
+  if (fitted_.text == text() && fitted_.size == size() && fitted_.scale == scale &&
+      fitted_.designed == font()) {
     return fitted_.font;
   }
   // The room less a device pixel on each side, which antialiasing may darken beyond the glyphs.

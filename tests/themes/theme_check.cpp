@@ -9,7 +9,7 @@
 // - the caption's strongest pixel reaches 3:1 against the face (WCAG's contrast for large text
 //   and controls);
 // - no ink lies in the key's outermost 3 x SCALE pixels (its bevel and a pixel clear of it), and
-//   the caption's ink is centred in the key, as a caption cut on one side is not.
+//   the caption's ink is centred left to right, as a caption cut on one side is not.
 // The display box's text and the trace reach 4.5:1 against their backgrounds. With WORDS_DIR, the
 // inside of each key whose caption is a word is written there as WORD.png (for a reader of text).
 // Prints one line per finding and a summary line; exits 1 when anything failed.
@@ -21,6 +21,7 @@
 #include <QRect>
 #include <QString>
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <string>
@@ -40,11 +41,12 @@ constexpr double kBandPixels = 3;  // the outermost pixels of a key, times the s
 // A pixel of a coloured caption: near the caption's hue and clearly coloured (faces and bevels are
 // grey, and antialiasing keeps a colour's hue while it fades it toward the face).
 constexpr int kHueTolerance = 30;
-constexpr int kLeastSaturation = 64;  // of 255
+constexpr int kLeastSaturation = 40;  // of 255
 // A pixel of a caption in the text colour, or of text: this far from the background.
 constexpr double kStandsOut = 1.5;
-// How far the middle of a caption's ink may lie from the middle of its key: the side bearings of
-// a glyph move its ink by a pixel or two; a caption cut on one side moves it by more.
+// How far the middle of a caption's ink may lie left or right of the middle of its key: the side
+// bearings of a glyph move its ink by a pixel or two; a caption cut on one side moves it by more.
+// (Up and down, "*" and "." sit where their glyphs put them.)
 constexpr double kCentring = 3.0;
 // The trace label sizes itself to its text: this much of the window below its designed place is
 // searched for it.
@@ -82,9 +84,9 @@ Rgb MostCommon(const QImage& image, const QRect& area) {
 }
 
 struct Ink {
-  QRect box;              // the ink's bounding box
-  double strongest = 1;   // the strongest contrast of an ink pixel against the face
-  int inBand = 0;         // ink pixels in the outermost band
+  QRect box;             // the ink's bounding box
+  double strongest = 1;  // the strongest contrast of an ink pixel against the face
+  int inBand = 0;        // ink pixels in the outermost band
 };
 
 Ink InkOf(const QImage& image, const QRect& key, int band, int hue, Rgb face) {
@@ -97,7 +99,8 @@ Ink InkOf(const QImage& image, const QRect& key, int band, int hue, Rgb face) {
       if (hue >= 0) {
         const QColor c = QColor::fromRgb(pixel);
         const int distance = std::abs(c.hsvHue() - hue);
-        isInk = c.hsvHue() >= 0 && c.hsvSaturation() >= kLeastSaturation && std::min(distance, 360 - distance) <= kHueTolerance;
+        isInk = c.hsvHue() >= 0 && c.hsvSaturation() >= kLeastSaturation &&
+                std::min(distance, 360 - distance) <= kHueTolerance;
       } else {
         isInk = inner.contains(x, y) && ContrastRatio(RgbOf(pixel), face) >= kStandsOut;
       }
@@ -160,14 +163,20 @@ int main(int argc, char* argv[]) {
     }
     if (ink.strongest < weakest) weakest = ink.strongest, weakestKey = std::string(key.caption);
     if (ink.strongest < kCaptionContrast) {
-      fail(QStringLiteral("key %1: caption at %2:1 against face %3").arg(caption).arg(ink.strongest, 0, 'f', 2).arg(Hex(face)));
+      fail(QStringLiteral("key %1: caption at %2:1 against face %3")
+               .arg(caption)
+               .arg(ink.strongest, 0, 'f', 2)
+               .arg(Hex(face)));
     }
     if (ink.inBand > 0) {
-      fail(QStringLiteral("key %1: %2 caption pixels in its outermost %3 pixels").arg(caption).arg(ink.inBand).arg(band));
+      fail(QStringLiteral("key %1: %2 caption pixels in its outermost %3 pixels")
+               .arg(caption)
+               .arg(ink.inBand)
+               .arg(band));
     }
-    const QPointF off = QRectF(ink.box).center() - QRectF(place).center();
-    if (std::abs(off.x()) > kCentring * scale || std::abs(off.y()) > kCentring * scale) {
-      fail(QStringLiteral("key %1: its caption's ink lies %2, %3 pixels off the middle").arg(caption).arg(off.x()).arg(off.y()));
+    const double off = QRectF(ink.box).center().x() - QRectF(place).center().x();
+    if (std::abs(off) > kCentring * scale) {
+      fail(QStringLiteral("key %1: its caption's ink lies %2 pixels off the middle").arg(caption).arg(off));
     }
     if (!words.isEmpty() && IsWord(key.caption)) {
       grab.copy(place.adjusted(band, band, -band, -band)).save(QDir(words).filePath(caption + ".png"));
@@ -180,12 +189,14 @@ int main(int argc, char* argv[]) {
   if (displayText < kTextContrast) {
     fail(QStringLiteral("display text at %1:1 against %2").arg(displayText, 0, 'f', 2).arg(Hex(background)));
   }
-  const QRect trace = Scaled({design::kLabel1Position.x, design::kLabel1Position.y, kTraceWidth, kTraceHeight}, scale);
+  const QRect trace =
+      Scaled({design::kLabel1Position.x, design::kLabel1Position.y, kTraceWidth, kTraceHeight}, scale);
   const double traceText = StrongestText(grab, trace, background);
   if (traceText < kTextContrast) {
     fail(QStringLiteral("trace at %1:1 against %2").arg(traceText, 0, 'f', 2).arg(Hex(background)));
   }
-  std::printf("%-28s %s  weakest caption %5.2f:1 (%s), display %5.2f:1, trace %5.2f:1\n", configuration.c_str(),
-              failures == 0 ? "pass" : "FAIL", weakest, weakestKey.c_str(), displayText, traceText);
+  std::printf("%-28s %s  weakest caption %5.2f:1 (%s), display %5.2f:1, trace %5.2f:1\n",
+              configuration.c_str(), failures == 0 ? "pass" : "FAIL", weakest, weakestKey.c_str(),
+              displayText, traceText);
   return failures == 0 ? 0 : 1;
 }

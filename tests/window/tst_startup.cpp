@@ -26,16 +26,18 @@ struct SeenBox {
 
 // Waits (boundedly) for the next modal box, notes what it shows and presses its OK button.
 void CloseNextBox(SeenBox& seen) {
-  auto poll = std::make_shared<std::function<void(int)>>();
-  *poll = [&seen, poll](int triesLeft) {
+  constexpr int kPollMilliseconds = 10, kTries = 500;
+  auto* poll = new QTimer(qApp);
+  QObject::connect(poll, &QTimer::timeout, poll, [poll, &seen, triesLeft = kTries]() mutable {
     if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
       seen = {box->windowTitle(), box->text(), static_cast<int>(box->buttons().size())};
       box->button(QMessageBox::Ok)->click();
-    } else if (triesLeft > 0) {
-      QTimer::singleShot(10, [poll, triesLeft] { (*poll)(triesLeft - 1); });
+      poll->deleteLater();
+    } else if (--triesLeft == 0) {
+      poll->deleteLater();
     }
-  };
-  QTimer::singleShot(0, [poll] { (*poll)(500); });
+  });
+  poll->start(kPollMilliseconds);
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 #include <QAccessible>
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QHash>
+#include <QImage>
 #include <QLabel>
 #include <QPlainTextDocumentLayout>
 #include <QPlainTextEdit>
@@ -24,6 +26,7 @@
 
 #include "window/Unit1.h"
 #include "window/form_design.h"
+#include "window/readable_colour.h"
 
 namespace {
 
@@ -541,6 +544,61 @@ class Unit1Test : public QObject {
       if (lines > 1) breakers << QString::number(code, 16);
     }
     QCOMPARE(breakers, QStringList{"2028"});
+  }
+
+  // The strongest contrast of a key's caption against its face, from the key as drawn: the face is
+  // the most common colour without the caption, the ink what the caption adds to it.
+  static double CaptionContrast(QPushButton& key) {
+    const QString caption = key.text();
+    const QImage with = key.grab().toImage();
+    key.setText(QString());
+    const QImage without = key.grab().toImage();
+    key.setText(caption);
+    QHash<QRgb, int> counts;
+    for (int y = 0; y < without.height(); ++y) {
+      for (int x = 0; x < without.width(); ++x) ++counts[without.pixel(x, y)];
+    }
+    const QRgb face = std::max_element(counts.cbegin(), counts.cend()).key();
+    double strongest = 1;
+    for (int y = 0; y < with.height(); ++y) {
+      for (int x = 0; x < with.width(); ++x) {
+        if (with.pixel(x, y) == without.pixel(x, y)) continue;
+        const QRgb ink = with.pixel(x, y);
+        strongest = std::max(strongest, deskcalc::ContrastRatio({qRed(ink), qGreen(ink), qBlue(ink)},
+                                                                {qRed(face), qGreen(face), qBlue(face)}));
+      }
+    }
+    return strongest;
+  }
+
+  // A dark palette while the window runs: every caption is made to read on the darker faces, in
+  // its own hue; back on the light palette, every caption has its designed colour again.
+  void captionsFollowAPaletteChange() {
+    const QPalette light = QApplication::palette();
+    QPalette dark = light;
+    for (const auto& [role, colour] : {std::pair{QPalette::Window, QColor(0x2b, 0x2b, 0x2b)},
+                                       std::pair{QPalette::Button, QColor(0x35, 0x35, 0x35)},
+                                       std::pair{QPalette::Base, QColor(0x1e, 0x1e, 0x1e)},
+                                       std::pair{QPalette::WindowText, QColor(0xee, 0xee, 0xee)},
+                                       std::pair{QPalette::ButtonText, QColor(0xee, 0xee, 0xee)},
+                                       std::pair{QPalette::Text, QColor(0xee, 0xee, 0xee)}}) {
+      dark.setColor(role, colour);
+    }
+    QApplication::setPalette(dark);
+    QCoreApplication::sendPostedEvents();  // the toolkit posts the change to every widget
+    for (QPushButton* key : form->findChildren<QPushButton*>()) {
+      QVERIFY2(CaptionContrast(*key) >= 3.0, qPrintable(key->text()));
+    }
+    QCOMPARE(key("7")->palette().color(QPalette::ButtonText).hsvHue(), kBlue.hsvHue());
+    QCOMPARE(key("Sqrt")->palette().color(QPalette::ButtonText).hsvHue(), kPurple.hsvHue());
+    QCOMPARE(form->palette().color(QPalette::Window), QColor(0x35, 0x35, 0x35));
+
+    QApplication::setPalette(light);
+    QCoreApplication::sendPostedEvents();
+    QCOMPARE(key("7")->palette().color(QPalette::ButtonText), kBlue);
+    QCOMPARE(key("Sqrt")->palette().color(QPalette::ButtonText), kPurple);
+    QCOMPARE(key("MR")->palette().color(QPalette::ButtonText), kRed);
+    QCOMPARE(form->palette().color(QPalette::Window), light.color(QPalette::Button));
   }
 
   // Whatever a key throws stops at its binding and reaches the reporter, never the toolkit.
