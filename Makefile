@@ -3,10 +3,11 @@ BUILD_DIR ?= build
 JOBS ?= 2
 CMAKE_FLAGS ?=
 
-.PHONY: all deps configure build run deb test clean check-reproducible
+.PHONY: all deps-run deps-deb deps-test build build-all run deb deb-cross test check-package test-package \
+        clean check-reproducible
 
-# The times that go into the build (the resources' file times, the .deb's members) are those of the
-# last commit, so that a build of the same commit gives the same bytes.
+# The times that go into the build (the resources' file times, the package's members) are those of
+# the last commit, so that a build of the same commit gives the same bytes.
 SOURCE_DATE_EPOCH ?= $(shell git log -1 --format=%ct 2>/dev/null)
 ifneq ($(SOURCE_DATE_EPOCH),)
 export SOURCE_DATE_EPOCH
@@ -14,24 +15,78 @@ endif
 
 all: build
 
-deps:
-	@scripts/install-deps.sh
+# What each piece of work needs from Debian, installed where this machine lacks it; the lists are
+# the source package's (debian/control, debian/tests/control).
+deps-run:
+	@scripts/install-deps.sh run
+deps-deb:
+	@scripts/install-deps.sh deb
+deps-test:
+	@scripts/install-deps.sh test
 
-configure: deps
-	cmake -S . -B $(BUILD_DIR) -G Ninja $(CMAKE_FLAGS)
+# The program alone, all that make run needs. A build tree that the tests configured keeps their
+# settings; a new one leaves the tests out.
+build: deps-run
+	cmake -S . -B $(BUILD_DIR) -G Ninja $(if $(wildcard $(BUILD_DIR)/CMakeCache.txt),,-DBUILD_TESTING=OFF) \
+	      $(CMAKE_FLAGS)
+	cmake --build $(BUILD_DIR) -j $(JOBS) --target deskcalc
 
-build: configure
+# Everything: the program, every test and the benchmarks.
+TEST_CMAKE_FLAGS = -DBUILD_TESTING=ON -DDESKCALC_BENCH=ON
+build-all: deps-test
+	cmake -S . -B $(BUILD_DIR) -G Ninja $(TEST_CMAKE_FLAGS) $(CMAKE_FLAGS)
 	cmake --build $(BUILD_DIR) -j $(JOBS)
 
+# The calculator needs a display; without one, say so in one line rather than let Qt abort.
+run:
+	$(if $(DISPLAY)$(WAYLAND_DISPLAY),,$(error no display to show the calculator on (DISPLAY is unset); try: xvfb-run make run))
+	@$(MAKE) --no-print-directory build
+	$(BUILD_DIR)/deskcalc
+
+# ---- The Debian package ----
+# make deb: the source package and the .deb, built by dpkg-buildpackage from the tracked files in
+# build-deb/ (DEB_BUILD_OPTIONS=nocheck leaves the build-time tests out); make deb-cross ARCH=arm64
+# cross-builds the package for another architecture in build-deb-ARCH/. make test-package checks
+# the package: lintian, hardening-check, the window class, and the tests of the installed package
+# (autopkgtest, which installs the package on this machine).
+DEB_DIR = build-deb
+DEB_BUILD_OPTIONS ?= parallel=$(JOBS)
+export DEB_BUILD_OPTIONS
+
+deb: deps-deb
+	scripts/build-package.sh $(DEB_DIR)
+
+deb-cross:
+	@scripts/cross-deps.sh $(ARCH)
+	DEBIAN_FRONTEND=noninteractive apt-get build-dep -y -qq -a $(ARCH) -P cross,nocheck ./
+	DEB_BUILD_OPTIONS="nocheck $(DEB_BUILD_OPTIONS)" scripts/build-package.sh $(DEB_DIR)-$(ARCH) -a$(ARCH) -Pcross,nocheck -b
+
+# The build-time tests ran in the native build already: the package is built without them here.
+check-package:
+	@$(MAKE) --no-print-directory deb DEB_BUILD_OPTIONS="nocheck $(DEB_BUILD_OPTIONS)"
+	packaging/check_package.sh $(DEB_DIR) lintian hardening wm_class
+
+test-package: check-package
+	packaging/check_package.sh $(DEB_DIR) installed
+
+# Two builds of the last commit's package in two other directories give the same bytes.
+check-reproducible: deps-deb
+	$(BENCH_LOCK) packaging/check_reproducible.sh
+
+clean:
+	rm -rf $(BUILD_DIR) $(DEB_DIR) $(DEB_DIR)-*
+
 # ---- make test: one stage after another, each named and timed, the main results first ----
+# packages    what the tests need from Debian (install-deps.sh test)
 # native      the build with its tests and benchmarks, and every test but the long ones
 # sanitizers  the core and the window's tests again under AddressSanitizer and UBSan
 # fuzzers     each libFuzzer target for TEST_FUZZ_SECONDS
 # cross       the core's tests built for CROSS_TEST_ARCHS, run under qemu-user
+# package     the Debian package built from the source package and checked: lintian, hardening,
+#             the window class (the tests of the installed package: make test-package)
 # A stage that fails stops make test and names itself; the summary of stage times comes last.
 STAGES = $(BUILD_DIR)/make-test-stages.txt
 STAGE = scripts/stage.sh $(STAGES)
-TEST_CMAKE_FLAGS = -DBUILD_TESTING=ON -DDESKCALC_BENCH=ON
 # The heaviest core tests run at full size in the native stage only; the sanitizer and emulator
 # stages run them smaller, which takes the same paths (a tenth of a megabyte instead of ten, every
 # tenth corpus line, a tenth of the random cases or fewer).
@@ -40,33 +95,16 @@ QUICK_SIZES = DESKCALC_LONG_LINE_CHARS=100000 DESKCALC_CORPUS_EVERY=10
 .PHONY: test-native
 test:
 	@mkdir -p $(BUILD_DIR) && rm -f $(STAGES)
+	@$(STAGE) packages $(MAKE) --no-print-directory deps-test
 	@$(STAGE) native $(MAKE) --no-print-directory test-native
 	@$(STAGE) sanitizers $(MAKE) --no-print-directory test-sanitizers
 	@$(STAGE) fuzzers $(MAKE) --no-print-directory fuzz FUZZ_SECONDS=$(TEST_FUZZ_SECONDS)
 	@$(STAGE) cross $(MAKE) --no-print-directory test-cross-quick
+	@$(STAGE) package $(MAKE) --no-print-directory check-package
 	@echo "==== make test: every stage passed ====" && cat $(STAGES)
 
-test-native:
-	@$(MAKE) --no-print-directory build CMAKE_FLAGS="$(TEST_CMAKE_FLAGS) $(CMAKE_FLAGS)"
+test-native: build-all
 	cd $(BUILD_DIR) && ctest --output-on-failure -j $(JOBS) -LE long
-
-# The calculator needs a display; without one, say so in one line rather than let Qt abort.
-run:
-	$(if $(DISPLAY)$(WAYLAND_DISPLAY),,$(error no display to show the calculator on (DISPLAY is unset); try: xvfb-run make run))
-	@$(MAKE) --no-print-directory build
-	$(BUILD_DIR)/deskcalc
-
-# A .deb of the installed tree: $(BUILD_DIR)/deskcalc_<version>_<arch>.deb. cpack gives the .deb's
-# members the modes the umask leaves, so it runs under the usual one.
-deb: build
-	cd $(BUILD_DIR) && umask 022 && cpack -G DEB
-
-# Two builds of the last commit in two other directories give the same .deb (not part of make test).
-check-reproducible: deps
-	$(BENCH_LOCK) packaging/check_reproducible.sh
-
-clean:
-	rm -rf $(BUILD_DIR)
 
 # ---- Sanitizers, fuzzers and the long run ----
 # The sanitizer stage builds the core, the window and their tests under AddressSanitizer (with
@@ -83,14 +121,14 @@ SANITIZERS = -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-fr
 
 .PHONY: test-sanitizers fuzz-build fuzz test-long clean-sanitizers
 
-test-sanitizers: deps
+test-sanitizers: deps-test
 	cmake -S . -B $(ASAN_DIR) -G Ninja -DCMAKE_CXX_COMPILER=clang++ "-DCMAKE_CXX_FLAGS=$(SANITIZERS)"
 	cmake --build $(ASAN_DIR) -j $(JOBS) --target core-tests window-tests
 	cd $(ASAN_DIR) && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
 	  DESKCALC_RANDOM_CASES=$(SANITIZER_RANDOM_CASES) $(QUICK_SIZES) ctest --output-on-failure -j $(JOBS) -L 'core|window'
 
 
-fuzz-build: deps
+fuzz-build: deps-test
 	cmake -S . -B $(FUZZ_DIR) -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DDESKCALC_FUZZ=ON \
 	      "-DCMAKE_CXX_FLAGS=-fsanitize=fuzzer-no-link $(SANITIZERS)"
 	cmake --build $(FUZZ_DIR) -j $(JOBS) --target fuzzers
@@ -98,8 +136,7 @@ fuzz-build: deps
 fuzz: fuzz-build
 	fuzz/run-fuzzers.sh $(FUZZ_DIR) $(FUZZ_SECONDS)
 
-test-long:
-	@$(MAKE) --no-print-directory build CMAKE_FLAGS="$(TEST_CMAKE_FLAGS) $(CMAKE_FLAGS)"
+test-long: build-all
 	cd $(BUILD_DIR) && ctest --output-on-failure -j $(JOBS) -L long
 
 clean: clean-sanitizers
@@ -111,7 +148,7 @@ clean-sanitizers:
 BENCH_LOCK ?= bench/cpu-lock.sh
 .PHONY: bench bench-startup bench-latency bench-paste
 
-BENCH_BUILD = $(MAKE) --no-print-directory build CMAKE_FLAGS="-DDESKCALC_BENCH=ON $(CMAKE_FLAGS)"
+BENCH_BUILD = $(MAKE) --no-print-directory build-all
 
 bench:
 	$(BENCH_LOCK) $(BENCH_BUILD)

@@ -10,7 +10,8 @@ endif()
 foreach(file IN ITEMS bin/deskcalc
                       share/applications/${APP_ID}.desktop
                       share/metainfo/${APP_ID}.metainfo.xml
-                      share/icons/hicolor/scalable/apps/${APP_ID}.svg)
+                      share/icons/hicolor/scalable/apps/${APP_ID}.svg
+                      share/man/man1/deskcalc.1)
   if(NOT EXISTS ${prefix}/${file})
     message(FATAL_ERROR "not installed: ${file}")
   endif()

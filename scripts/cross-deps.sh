@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
-# Installs, from Debian's packages, what a build for another architecture needs: the cross compiler,
-# qemu-user to run its programs, and the target's own libraries beside the host's (multiarch).
+# Installs, from Debian's packages, what a build for another architecture needs: the cross compiler
+# and qemu-user to run its programs (the one list no package field can hold), and the target's own
+# libraries beside the host's (multiarch): the source package's build dependencies for that
+# architecture, the core's alone (profile pkg.deskcalc.coreonly) unless the whole program is built.
 #   scripts/cross-deps.sh ARCH [window]     ARCH: arm64 armhf i386 ppc64el s390x
 # With "window", also the target's Qt and OpenGL, for the whole program.
 # When apt cannot install the target's libraries beside the host's (the host's C library may be a
@@ -16,12 +18,21 @@ toolchain="$here/../cmake/toolchains/$arch.cmake"
 triplet=$(sed -n 's/^set(deskcalc_triplet \(.*\))$/\1/p' "$toolchain")
 
 host_packages=(qemu-user "g++-$triplet")
-target_libs=(libmpfr-dev libgmp-dev libgtest-dev)
-[ "$window" = window ] && target_libs+=(qt6-base-dev libgl-dev)
+profiles=cross
+[ "$window" = window ] || profiles+=,pkg.deskcalc.coreonly
+# The target's libraries are what of its build dependencies is not a build tool (which the host's
+# Multi-Arch: foreign packages give, and debhelper).
+target_libs=()
+while read -r pkg; do
+  [ "$pkg" = debhelper-compat ] && continue
+  # Read whole before it is searched: a search that stops early would fail the pipe.
+  info=$(apt-cache show --no-all-versions "$pkg" 2>/dev/null) || info=""
+  grep -qx 'Multi-Arch: foreign' <<<"$info" || target_libs+=("$pkg")
+done < <(cd "$here/.." && perl "$here/package-deps.pl" build "$profiles" "$arch")
 target_packages=("${target_libs[@]/%/:$arch}")
 sysroot="$(cd "$here/.." && pwd)/build-cross-sysroot/$arch"
 
-installed() { dpkg-query -W -f='${Status}' "$1" 2>/dev/null | grep -q 'install ok installed'; }
+installed() { [ "$(dpkg-query -W -f='${Status}' "$1" 2>/dev/null)" = "install ok installed" ]; }
 wanted=("${host_packages[@]}")
 # A sysroot unpacked earlier holds the target's libraries already.
 [ -d "$sysroot" ] && [ "$window" != window ] || wanted+=("${target_packages[@]}")

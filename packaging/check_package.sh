@@ -1,0 +1,53 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# The built package as a distribution takes it (DIR holds what scripts/build-package.sh made):
+#   lintian    no error and no warning on the .changes, the source and the .deb (every tag shown)
+#   hardening  the packaged program hardened as Debian builds, checked by hardening-check
+#   wm_class   the packaged program's window class in a real X server is its desktop entry's
+#   installed  the tests of the installed package (debian/tests) under autopkgtest, on this machine
+#   packaging/check_package.sh DIR [lintian|hardening|wm_class|installed ...]   (default: all)
+set -euo pipefail
+out=$(cd "${1:?usage: check_package.sh DIR [check...]}" && pwd)
+shift
+checks=("$@")
+[ ${#checks[@]} -gt 0 ] || checks=(lintian hardening wm_class installed)
+repo=$(cd "$(dirname "$0")/.." && pwd)
+app_id=io.github.deskcalc.DeskCalc
+
+one() {  # pattern: the one file of the build that matches
+  local found=("$out"/$1)
+  [ ${#found[@]} -eq 1 ] && [ -f "${found[0]}" ] || { echo "expected one $1 in $out" >&2; exit 1; }
+  echo "${found[0]}"
+}
+changes=$(one 'deskcalc_*.changes')
+deb=$(one 'deskcalc_*.deb')
+root="$out/unpacked"
+rm -rf "$root" && dpkg-deb -x "$deb" "$root"
+
+for check in "${checks[@]}"; do
+  case $check in
+    lintian)
+      # --no-cfg: a user's lintian configuration can neither hide nor add tags.
+      lintian --no-cfg --fail-on error,warning --display-info --pedantic --tag-display-limit 0 "$changes"
+      echo "lintian: no error and no warning on $(basename "$changes")"
+      ;;
+    hardening)
+      # Every feature, with one exception: control-flow protection is marked in a program only when
+      # every object linked into it is marked, and the C library's start files in Debian 12 are not.
+      hardening-check --quiet --nocfprotection "$root/usr/bin/deskcalc" ||
+        { hardening-check "$root/usr/bin/deskcalc"; exit 1; }
+      echo "hardening-check: the packaged program passes"
+      ;;
+    wm_class)
+      bash "$repo/packaging/check_wm_class.sh" "$root" "$app_id"
+      ;;
+    installed)
+      # autopkgtest installs the .deb and the tests' dependencies, then runs debian/tests here.
+      autopkgtest --no-built-binaries "$deb" "$repo" -- null
+      ;;
+    *)
+      echo "unknown check: $check" >&2
+      exit 2
+      ;;
+  esac
+done
