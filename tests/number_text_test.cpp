@@ -37,8 +37,13 @@ struct ReadingCase {
   char32_t separator = U'.';
 };
 
-// A case's text as its test is named: printable ASCII as it is, other bytes as \xNN, and the
-// separator when it is not the full stop.
+// The separator a case is run with, as its test is named, when it is not the full stop.
+void PrintSeparator(char32_t separator, std::ostream* out) {
+  if (separator != U'.')
+    *out << " with separator U+" << std::hex << std::uppercase << std::uint32_t{separator} << std::dec;
+}
+
+// A case's text as its test is named: printable ASCII as it is, other bytes as \xNN.
 void PrintTo(const ReadingCase& c, std::ostream* out) {
   *out << '"';
   for (const char ch : c.text) {
@@ -51,8 +56,7 @@ void PrintTo(const ReadingCase& c, std::ostream* out) {
     }
   }
   *out << '"';
-  if (c.separator != U'.')
-    *out << " with separator U+" << std::hex << std::uppercase << std::uint32_t{c.separator} << std::dec;
+  PrintSeparator(c.separator, out);
 }
 
 const ReadingCase kReadingExamples[] = {
@@ -181,7 +185,7 @@ struct WritingCase {
 
 void PrintTo(const WritingCase& c, std::ostream* out) {
   *out << std::hexfloat << c.value << std::defaultfloat;
-  if (c.separator != U'.') *out << " with separator U+" << std::hex << std::uint32_t{c.separator} << std::dec;
+  PrintSeparator(c.separator, out);
 }
 
 const WritingCase kWritingExamples[] = {

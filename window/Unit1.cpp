@@ -12,8 +12,6 @@
 #include <QTextCursor>
 #include <QTextOption>
 #include <exception>
-#include <initializer_list>
-#include <iterator>
 #include <new>
 
 #include "calc/errors.h"
@@ -49,29 +47,17 @@ QColor ColourOf(CaptionColour colour, const QPalette& form) {
   return form.color(QPalette::WindowText);
 }
 
-Rgb RgbOf(const QColor& colour) { return {colour.red(), colour.green(), colour.blue()}; }
-QColor ColourOf(Rgb rgb) { return QColor(rgb.red, rgb.green, rgb.blue); }
-
-// The designed colour where it reads on the face; otherwise the same hue, lighter or darker.
-QColor CaptionOn(const QColor& designed, const QColor& face) {
-  return ColourOf(ReadableOn(RgbOf(designed), RgbOf(face), kCaptionContrast, kMadeCaptionContrast));
-}
-
-// Text on a background: the first of the palette's colours for it that reads, or the last made
-// to read.
-QColor TextOn(std::initializer_list<QColor> choices, const QColor& background) {
-  for (const QColor& choice : choices) {
-    if (ContrastRatio(RgbOf(choice), RgbOf(background)) >= kTextContrast) return choice;
-  }
-  return ColourOf(
-      ReadableOn(RgbOf(*std::prev(choices.end())), RgbOf(background), kTextContrast, kTextContrast));
-}
-
+// The colour for a role of the widget's palette, in every colour group: a window keeps its
+// colours whether it has the focus or not, as designed.
 void SetColour(QWidget& widget, QPalette::ColorRole role, const QColor& colour) {
-  if (widget.palette().color(role) == colour && widget.palette().isBrushSet(QPalette::Active, role)) return;
   QPalette palette = widget.palette();
-  palette.setColor(role, colour);
-  widget.setPalette(palette);
+  bool changed = false;
+  for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+    if (palette.isBrushSet(group, role) && palette.color(group, role) == colour) continue;
+    palette.setColor(group, role, colour);
+    changed = true;
+  }
+  if (changed) widget.setPalette(palette);
 }
 
 QString FromUtf8(std::string_view text) {
@@ -108,20 +94,33 @@ TForm1::TForm1(ErrorReporter reporter, QWidget* parent) : QWidget(parent), repor
 // that reads on what the style paints.
 void TForm1::applyColours() {
   applyingColours_ = true;
-  SetColour(*this, QPalette::Window, palette().color(QPalette::Button));
-  QHash<int, QColor> faces;  // by key width: the keys come in two sizes
+  const QPalette& form = palette();
+  SetColour(*this, QPalette::Window, form.color(QPalette::Button));
+  // A style may paint a key's face one way while the window has the focus and another while it
+  // has not, and in the shades of a gradient: a caption reads on all of them.
+  QHash<int, QList<QColor>> faces;  // by key width: the keys come in two sizes
   for (std::size_t i = 0; i < calc::kKeypad.size(); ++i) {
     auto* key = static_cast<KeyButton*>(button(design::kKeys[i].name));
-    QColor& face = faces[key->width()];
-    if (!face.isValid()) face = key->paintedFace();
-    SetColour(*key, QPalette::ButtonText, CaptionOn(ColourOf(design::kKeys[i].colour, palette()), face));
+    QList<QColor>& face = faces[key->width()];
+    if (face.isEmpty()) face = key->paintedFaces(QPalette::Active) + key->paintedFaces(QPalette::Inactive);
+    const CaptionColour colour = design::kKeys[i].colour;
+    // The two captions in the form's text colour are text in the form's font, and read as text.
+    SetColour(*key, QPalette::ButtonText,
+              colour == CaptionColour::Form
+                  ? FirstReadableOn({form.color(QPalette::WindowText), form.color(QPalette::ButtonText)},
+                                    face, kTextContrast)
+                  : ReadableOn(ColourOf(colour, form), face, kCaptionContrast, kMadeCaptionContrast));
   }
   SetColour(*Memo1, QPalette::Text,
-            TextOn({palette().color(QPalette::WindowText), Memo1->palette().color(QPalette::Text)},
-                   Memo1->palette().color(QPalette::Base)));
+            FirstReadableOn({form.color(QPalette::WindowText), form.color(QPalette::Text)},
+                            {form.color(QPalette::Active, QPalette::Base),
+                             form.color(QPalette::Inactive, QPalette::Base)},
+                            kTextContrast));
   SetColour(*Label1, QPalette::WindowText,
-            TextOn({palette().color(QPalette::WindowText), palette().color(QPalette::ButtonText)},
-                   palette().color(QPalette::Window)));
+            FirstReadableOn({form.color(QPalette::WindowText), form.color(QPalette::ButtonText)},
+                            {form.color(QPalette::Active, QPalette::Window),
+                             form.color(QPalette::Inactive, QPalette::Window)},
+                            kTextContrast));
   applyingColours_ = false;
 }
 

@@ -2,12 +2,11 @@
 #include "window/key_button.h"
 
 #include <QFontMetricsF>
-#include <QHash>
 #include <QImage>
 #include <QPainter>
 #include <QStyleOptionButton>
 #include <QStylePainter>
-#include <algorithm>
+#include <map>
 
 namespace deskcalc {
 namespace {
@@ -21,30 +20,40 @@ QStyleOptionButton FaceOption(const QPushButton& key, QStyleOptionButton option)
   return option;
 }
 
-// The most common colour of the image inside the clearance: the face, not its bevel.
-QColor MostCommonColour(const QImage& image, int clearance) {
-  QHash<QRgb, int> counts;
+// A colour of the face covers at least this part of the inside of its bevel.
+constexpr int kFaceShare = 20;
+
+// The colours that cover a share of the image inside the clearance: the face, not its bevel.
+QList<QColor> CommonColours(const QImage& image, int clearance) {
+  std::map<QRgb, int> counts;
+  int pixels = 0;
   for (int y = clearance; y < image.height() - clearance; ++y) {
-    for (int x = clearance; x < image.width() - clearance; ++x) ++counts[image.pixel(x, y)];
+    for (int x = clearance; x < image.width() - clearance; ++x, ++pixels) ++counts[image.pixel(x, y)];
   }
-  const auto most = std::max_element(counts.cbegin(), counts.cend());
-  return most == counts.cend() ? QColor() : QColor::fromRgb(most.key());
+  QList<QColor> common;
+  for (const auto& [pixel, count] : counts) {
+    if (count * kFaceShare >= pixels) common << QColor::fromRgb(pixel);
+  }
+  return common;
 }
 
 }  // namespace
 
-QColor KeyButton::paintedFace() const {
+QList<QColor> KeyButton::paintedFaces(QPalette::ColorGroup group) const {
   const qreal scale = devicePixelRatioF();
   QImage image(size() * scale, QImage::Format_RGB32);
   image.setDevicePixelRatio(scale);
-  image.fill(parentWidget()->palette().color(QPalette::Window));
+  image.fill(parentWidget()->palette().color(group, QPalette::Window));
   QStyleOptionButton option;
   initStyleOption(&option);
-  const QStyleOptionButton face = FaceOption(*this, option);
+  QStyleOptionButton face = FaceOption(*this, option);
+  face.palette.setCurrentColorGroup(group);
+  face.state.setFlag(QStyle::State_Active, group == QPalette::Active);
+  face.state.setFlag(QStyle::State_Enabled, group != QPalette::Disabled);
   QPainter painter(&image);
   style()->drawControl(QStyle::CE_PushButtonBevel, &face, &painter, this);
   painter.end();
-  return MostCommonColour(image, static_cast<int>(kBevelClearance * scale));
+  return CommonColours(image, static_cast<int>(kBevelClearance * scale));
 }
 
 QFont KeyButton::captionFont() const {

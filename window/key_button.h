@@ -8,11 +8,13 @@
 // - The caption is centred in the key less kBevelClearance on every side (a bevel of a pixel or
 //   two and at least a pixel clear of it), at its designed pixel size where it fits there and a
 //   pixel smaller at a time where it does not. It is never clipped: what does not fit would show.
-// - paintedFace() is the colour the style paints the face with, for choosing captions that read.
+// - paintedFaces() are the colours the style paints the face with, for choosing captions that read.
 #pragma once
 
 #include <QColor>
 #include <QFont>
+#include <QList>
+#include <QPalette>
 #include <QPushButton>
 #include <QSize>
 
@@ -25,8 +27,10 @@ class KeyButton final : public QPushButton {
  public:
   using QPushButton::QPushButton;
 
-  // The face's most common colour, drawn at the key's size and scale with the window's palette.
-  QColor paintedFace() const;
+  // The colours of the face, drawn at the key's size and scale with the window's palette in that
+  // colour group (the active one while the window has the focus): each that covers a twentieth of
+  // the inside of its bevel or more, the shades of a gradient among them.
+  QList<QColor> paintedFaces(QPalette::ColorGroup group) const;
 
   // The font the caption is drawn in: the key's own, made smaller where it does not fit.
   QFont captionFont() const;

@@ -16,7 +16,6 @@
 #include <QColor>
 #include <QDir>
 #include <QGuiApplication>
-#include <QHash>
 #include <QImage>
 #include <QRect>
 #include <QString>
@@ -24,6 +23,7 @@
 #include <cctype>
 #include <cmath>
 #include <cstdio>
+#include <map>
 #include <string>
 
 #include "window/form_design.h"
@@ -32,7 +32,6 @@
 namespace {
 
 using deskcalc::ContrastRatio;
-using deskcalc::Rgb;
 namespace design = deskcalc::design;
 
 constexpr double kCaptionContrast = 3.0;
@@ -52,9 +51,7 @@ constexpr double kCentring = 3.0;
 // searched for it.
 constexpr int kTraceWidth = 120, kTraceHeight = 18;
 
-Rgb RgbOf(QRgb pixel) { return {qRed(pixel), qGreen(pixel), qBlue(pixel)}; }
-
-QString Hex(Rgb c) { return QColor(c.red, c.green, c.blue).name(); }
+QColor Opaque(QRgb pixel) { return QColor::fromRgb(pixel | 0xff000000); }
 
 int DesignedHue(design::CaptionColour colour) {
   switch (colour) {
@@ -75,12 +72,14 @@ QRect Scaled(const design::Rect& r, double scale) {
   return QRect(QPoint(at(r.left), at(r.top)), QPoint(at(r.left + r.width) - 1, at(r.top + r.height) - 1));
 }
 
-Rgb MostCommon(const QImage& image, const QRect& area) {
-  QHash<QRgb, int> counts;
+QColor MostCommon(const QImage& image, const QRect& area) {
+  std::map<QRgb, int> counts;  // in order of colour: ties go the same way at every run
   for (int y = area.top(); y <= area.bottom(); ++y) {
     for (int x = area.left(); x <= area.right(); ++x) ++counts[image.pixel(x, y) | 0xff000000];
   }
-  return RgbOf(std::max_element(counts.cbegin(), counts.cend()).key());
+  return Opaque(std::max_element(counts.cbegin(), counts.cend(), [](const auto& a, const auto& b) {
+                  return a.second < b.second;
+                })->first);
 }
 
 struct Ink {
@@ -89,7 +88,7 @@ struct Ink {
   int inBand = 0;        // ink pixels in the outermost band
 };
 
-Ink InkOf(const QImage& image, const QRect& key, int band, int hue, Rgb face) {
+Ink InkOf(const QImage& image, const QRect& key, int band, int hue, const QColor& face) {
   Ink ink;
   const QRect inner = key.adjusted(band, band, -band, -band);
   for (int y = key.top(); y <= key.bottom(); ++y) {
@@ -102,11 +101,11 @@ Ink InkOf(const QImage& image, const QRect& key, int band, int hue, Rgb face) {
         isInk = c.hsvHue() >= 0 && c.hsvSaturation() >= kLeastSaturation &&
                 std::min(distance, 360 - distance) <= kHueTolerance;
       } else {
-        isInk = inner.contains(x, y) && ContrastRatio(RgbOf(pixel), face) >= kStandsOut;
+        isInk = inner.contains(x, y) && ContrastRatio(Opaque(pixel), face) >= kStandsOut;
       }
       if (!isInk) continue;
       ink.box = ink.box.united(QRect(x, y, 1, 1));
-      ink.strongest = std::max(ink.strongest, ContrastRatio(RgbOf(pixel), face));
+      ink.strongest = std::max(ink.strongest, ContrastRatio(Opaque(pixel), face));
       if (!inner.contains(x, y)) ++ink.inBand;
     }
   }
@@ -114,12 +113,12 @@ Ink InkOf(const QImage& image, const QRect& key, int band, int hue, Rgb face) {
 }
 
 // The strongest contrast of any pixel of the area against the area's most common colour.
-double StrongestText(const QImage& image, const QRect& area, Rgb& background) {
+double StrongestText(const QImage& image, const QRect& area, QColor& background) {
   background = MostCommon(image, area);
   double strongest = 1;
   for (int y = area.top(); y <= area.bottom(); ++y) {
     for (int x = area.left(); x <= area.right(); ++x) {
-      strongest = std::max(strongest, ContrastRatio(RgbOf(image.pixel(x, y)), background));
+      strongest = std::max(strongest, ContrastRatio(Opaque(image.pixel(x, y)), background));
     }
   }
   return strongest;
@@ -155,10 +154,10 @@ int main(int argc, char* argv[]) {
   for (const design::KeyDesign& key : design::kKeys) {
     const QString caption = QString::fromUtf8(key.caption.data(), static_cast<qsizetype>(key.caption.size()));
     const QRect place = Scaled(key.rect(), scale);
-    const Rgb face = MostCommon(grab, place.adjusted(band, band, -band, -band));
+    const QColor face = MostCommon(grab, place.adjusted(band, band, -band, -band));
     const Ink ink = InkOf(grab, place, band, DesignedHue(key.colour), face);
     if (ink.box.isEmpty()) {
-      fail(QStringLiteral("key %1: no caption to be seen on face %2").arg(caption, Hex(face)));
+      fail(QStringLiteral("key %1: no caption to be seen on face %2").arg(caption, face.name()));
       continue;
     }
     if (ink.strongest < weakest) weakest = ink.strongest, weakestKey = std::string(key.caption);
@@ -166,7 +165,7 @@ int main(int argc, char* argv[]) {
       fail(QStringLiteral("key %1: caption at %2:1 against face %3")
                .arg(caption)
                .arg(ink.strongest, 0, 'f', 2)
-               .arg(Hex(face)));
+               .arg(face.name()));
     }
     if (ink.inBand > 0) {
       fail(QStringLiteral("key %1: %2 caption pixels in its outermost %3 pixels")
@@ -183,17 +182,18 @@ int main(int argc, char* argv[]) {
     }
   }
 
-  Rgb background;
+  QColor background;
   const QRect display = Scaled(design::kMemo1, scale).adjusted(band, band, -band, -band);
   const double displayText = StrongestText(grab, display, background);
   if (displayText < kTextContrast) {
-    fail(QStringLiteral("display text at %1:1 against %2").arg(displayText, 0, 'f', 2).arg(Hex(background)));
+    fail(
+        QStringLiteral("display text at %1:1 against %2").arg(displayText, 0, 'f', 2).arg(background.name()));
   }
   const QRect trace =
       Scaled({design::kLabel1Position.x, design::kLabel1Position.y, kTraceWidth, kTraceHeight}, scale);
   const double traceText = StrongestText(grab, trace, background);
   if (traceText < kTextContrast) {
-    fail(QStringLiteral("trace at %1:1 against %2").arg(traceText, 0, 'f', 2).arg(Hex(background)));
+    fail(QStringLiteral("trace at %1:1 against %2").arg(traceText, 0, 'f', 2).arg(background.name()));
   }
   std::printf("%-28s %s  weakest caption %5.2f:1 (%s), display %5.2f:1, trace %5.2f:1\n",
               configuration.c_str(), failures == 0 ? "pass" : "FAIL", weakest, weakestKey.c_str(),

@@ -4,7 +4,6 @@
 #include <QAccessible>
 #include <QClipboard>
 #include <QGuiApplication>
-#include <QHash>
 #include <QImage>
 #include <QLabel>
 #include <QPlainTextDocumentLayout>
@@ -26,6 +25,7 @@
 
 #include "window/Unit1.h"
 #include "window/form_design.h"
+#include "window/key_button.h"
 #include "window/readable_colour.h"
 
 namespace {
@@ -546,33 +546,49 @@ class Unit1Test : public QObject {
     QCOMPARE(breakers, QStringList{"2028"});
   }
 
+  // The examples of readable_colour.h.
+  void readableColours() {
+    QCOMPARE(deskcalc::ContrastRatio(Qt::black, Qt::white), 21.0);
+    QCOMPARE(qRound(deskcalc::ContrastRatio(QColor("#ff0000"), QColor("#efefef")) * 100), 348);
+    QCOMPARE(deskcalc::ReadableOn(QColor("#ff0000"), {QColor("#efefef")}, 3, 3.5), QColor("#ff0000"));
+    QCOMPARE(deskcalc::ReadableOn(QColor("#0000ff"), {QColor("#353535")}, 3, 3.5), QColor("#7a7aff"));
+    QCOMPARE(deskcalc::ReadableOn(QColor("#0000ff"), {QColor("#353535"), QColor("#5a5a5d")}, 3, 3.5),
+             QColor("#b2b2ff"));
+    QCOMPARE(deskcalc::FirstReadableOn({QColor("#000000"), QColor("#eeeeee")}, {QColor("#1e1e1e")}, 4.5),
+             QColor("#eeeeee"));
+  }
+
   // The strongest contrast of a key's caption against its face, from the key as drawn: the face is
-  // the most common colour without the caption, the ink what the caption adds to it.
+  // the most common colour inside the bevel's clearance without the caption, the ink what the
+  // caption adds to the key.
   static double CaptionContrast(QPushButton& key) {
     const QString caption = key.text();
     const QImage with = key.grab().toImage();
     key.setText(QString());
     const QImage without = key.grab().toImage();
     key.setText(caption);
-    QHash<QRgb, int> counts;
-    for (int y = 0; y < without.height(); ++y) {
-      for (int x = 0; x < without.width(); ++x) ++counts[without.pixel(x, y)];
+    const int clearance = static_cast<int>(deskcalc::kBevelClearance * without.devicePixelRatio());
+    std::map<QRgb, int> counts;  // in order of colour: ties go the same way at every run
+    for (int y = clearance; y < without.height() - clearance; ++y) {
+      for (int x = clearance; x < without.width() - clearance; ++x) ++counts[without.pixel(x, y)];
     }
-    const QRgb face = std::max_element(counts.cbegin(), counts.cend()).key();
+    const QRgb face = std::max_element(counts.cbegin(), counts.cend(), [](const auto& a, const auto& b) {
+                        return a.second < b.second;
+                      })->first;
     double strongest = 1;
     for (int y = 0; y < with.height(); ++y) {
       for (int x = 0; x < with.width(); ++x) {
         if (with.pixel(x, y) == without.pixel(x, y)) continue;
         const QRgb ink = with.pixel(x, y);
-        strongest = std::max(strongest, deskcalc::ContrastRatio({qRed(ink), qGreen(ink), qBlue(ink)},
-                                                                {qRed(face), qGreen(face), qBlue(face)}));
+        strongest = std::max(strongest, deskcalc::ContrastRatio(QColor(ink), QColor(face)));
       }
     }
     return strongest;
   }
 
-  // A dark palette while the window runs: every caption is made to read on the darker faces, in
-  // its own hue; back on the light palette, every caption has its designed colour again.
+  // A dark palette while the window runs, whose faces are lighter while the window has not the
+  // focus: every caption is made to read on the darker faces, in its own hue, whether the window
+  // has the focus or not; back on the light palette, every caption has its designed colour again.
   void captionsFollowAPaletteChange() {
     const QPalette light = QApplication::palette();
     QPalette dark = light;
@@ -584,14 +600,22 @@ class Unit1Test : public QObject {
                                        std::pair{QPalette::Text, QColor(0xee, 0xee, 0xee)}}) {
       dark.setColor(role, colour);
     }
+    dark.setColor(QPalette::Inactive, QPalette::Button, QColor(0x5a, 0x5a, 0x5d));
     QApplication::setPalette(dark);
     QCoreApplication::sendPostedEvents();  // the toolkit posts the change to every widget
     for (QPushButton* key : form->findChildren<QPushButton*>()) {
-      QVERIFY2(CaptionContrast(*key) >= 3.0, qPrintable(key->text()));
+      QVERIFY2(CaptionContrast(*key) >= 3.0, qPrintable(key->text() + " with the focus"));
+    }
+    QWidget other;  // takes the focus from the calculator
+    other.show();
+    other.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&other));
+    for (QPushButton* key : form->findChildren<QPushButton*>()) {
+      QVERIFY2(CaptionContrast(*key) >= 3.0, qPrintable(key->text() + " without the focus"));
     }
     QCOMPARE(key("7")->palette().color(QPalette::ButtonText).hsvHue(), kBlue.hsvHue());
     QCOMPARE(key("Sqrt")->palette().color(QPalette::ButtonText).hsvHue(), kPurple.hsvHue());
-    QCOMPARE(form->palette().color(QPalette::Window), QColor(0x35, 0x35, 0x35));
+    QCOMPARE(form->palette().color(QPalette::Active, QPalette::Window), QColor(0x35, 0x35, 0x35));
 
     QApplication::setPalette(light);
     QCoreApplication::sendPostedEvents();
