@@ -94,12 +94,12 @@ session_start_server() {
 }
 
 session_start_x() {
-  local screen=${1:-1024x768x24} dpi=${2:-96}
+  local session_screen=${1:-1024x768x24} session_dpi=${2:-96}
   session_begin
   command -v Xvfb >/dev/null || session_fail "Xvfb is missing (Debian: xvfb)"
   # -noreset: the server would otherwise reset when its last client leaves, refusing whoever
   # connects meanwhile (the next program started here).
-  session_start_server xvfb.log Xvfb -displayfd 3 -screen 0 "$screen" -dpi "$dpi" -nolisten tcp -noreset \
+  session_start_server xvfb.log Xvfb -displayfd 3 -screen 0 "$session_screen" -dpi "$session_dpi" -nolisten tcp -noreset \
     3>"$session_dir/display"
   session_wait_for "Xvfb to start" test -s "$session_dir/display"
   export DISPLAY=":$(head -n 1 "$session_dir/display")"

@@ -27,10 +27,16 @@ case $what in
 esac
 # debhelper-compat is a virtual package: debhelper provides it.
 mapfile -t wanted < <(sed 's/^debhelper-compat$/debhelper/' <<<"$wanted")
+# Installed for this machine's own architecture (or for all): another architecture's copy, which
+# the cross builds put beside it, does not count.
+native=$(dpkg --print-architecture)
+installed() {
+  local status
+  status=$(dpkg-query -W -f='${Status} ${Architecture}\n' "$1" 2>/dev/null) || return 1
+  grep -qE "^install ok installed ($native|all)\$" <<<"$status"
+}
 missing=()
-for pkg in "${wanted[@]}"; do
-  [ "$(dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null)" = "install ok installed" ] || missing+=("$pkg")
-done
+for pkg in "${wanted[@]}"; do installed "$pkg" || missing+=("$pkg"); done
 [ ${#missing[@]} -eq 0 ] && exit 0
 echo "Installing for $what: ${missing[*]}"
 sudo=""; [ "$(id -u)" -eq 0 ] || sudo=sudo

@@ -9,6 +9,7 @@
 #include <QTextLayout>
 #include <QTextOption>
 #include <algorithm>
+#include <optional>
 #include <utility>
 
 namespace deskcalc {
@@ -76,8 +77,8 @@ void DisplayBox::insertFromMimeData(const QMimeData* source) {
   if (source == nullptr || !source->hasText()) return QPlainTextEdit::insertFromMimeData(source);
   const QString text = source->text();
   const QTextCursor cursor = textCursor();
-  if (!leavesRoomFor(text, cursor)) {
-    refuse_(RefusedPasteMessage(CharacterCount(text)).toStdString());
+  if (const std::optional<qsizetype> refused = charactersRefused(text, cursor)) {
+    refuse_(RefusedPasteMessage(*refused).toStdString());
     return;
   }
   pastedLongRun_ = text.size() > kMaxWordWrapRun && LongestUnbreakableRun(text) > kMaxWordWrapRun;
@@ -94,15 +95,17 @@ void DisplayBox::insertFromMimeData(const QMimeData* source) {
   ensureCursorVisible();
 }
 
-// Whether the box holds at most kMaxDisplayChars characters once the text replaces the selection.
-// A character is one or two UTF-16 units: only where the units would pass the limit can the
-// characters, so only then are they counted.
-bool DisplayBox::leavesRoomFor(const QString& text, const QTextCursor& selection) const {
+// The text's characters, where it would leave more than kMaxDisplayChars in the box once it
+// replaced the selection; nothing where it fits. A character is one or two UTF-16 units: only where
+// the units would pass the limit can the characters, so only then are they counted.
+std::optional<qsizetype> DisplayBox::charactersRefused(const QString& text,
+                                                       const QTextCursor& selection) const {
   const qsizetype keptUnits =
       document()->characterCount() - 1 - (selection.selectionEnd() - selection.selectionStart());
-  if (keptUnits + text.size() <= kMaxDisplayChars) return true;
+  if (keptUnits + text.size() <= kMaxDisplayChars) return std::nullopt;
+  const qsizetype pasted = CharacterCount(text);
   const qsizetype kept = CharacterCount(document()->toRawText()) - CharacterCount(selection.selectedText());
-  return kept + CharacterCount(text) <= kMaxDisplayChars;
+  return kept + pasted > kMaxDisplayChars ? std::optional(pasted) : std::nullopt;
 }
 
 void DisplayBox::chooseWrapMode() {

@@ -17,6 +17,7 @@
 #include <QString>
 #include <QTextCursor>
 #include <functional>
+#include <optional>
 #include <string>
 
 namespace deskcalc {
@@ -51,7 +52,7 @@ class DisplayBox final : public QPlainTextEdit {
   void insertFromMimeData(const QMimeData* source) override;
 
  private:
-  bool leavesRoomFor(const QString& text, const QTextCursor& selection) const;
+  std::optional<qsizetype> charactersRefused(const QString& text, const QTextCursor& selection) const;
   void chooseWrapMode();
   void setWrapMode(QTextOption::WrapMode mode);
 
