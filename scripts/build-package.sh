@@ -7,6 +7,8 @@
 set -euo pipefail
 out=${1:?usage: build-package.sh DIR [dpkg-buildpackage options...]}
 shift
+mkdir -p "$out"
+out=$(cd "$out" && pwd)
 repo=$(cd "$(dirname "$0")/.." && pwd)
 version=$(cd "$repo" && dpkg-parsechangelog -S Version)
 tree="$out/deskcalc-$version"
