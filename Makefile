@@ -56,9 +56,10 @@ export DEB_BUILD_OPTIONS
 deb: deps-deb
 	scripts/build-package.sh $(DEB_DIR)
 
+SUDO = $(if $(filter 0,$(shell id -u)),,sudo)
 deb-cross:
 	@scripts/cross-deps.sh $(ARCH)
-	DEBIAN_FRONTEND=noninteractive apt-get build-dep -y -qq -a $(ARCH) -P cross,nocheck ./
+	DEBIAN_FRONTEND=noninteractive $(SUDO) apt-get build-dep -y -qq -a $(ARCH) -P cross,nocheck ./
 	DEB_BUILD_OPTIONS="nocheck $(DEB_BUILD_OPTIONS)" scripts/build-package.sh $(DEB_DIR)-$(ARCH) -a$(ARCH) -Pcross,nocheck -b
 
 # The build-time tests ran in the native build already: the package is built without them here.
@@ -126,7 +127,6 @@ test-sanitizers: deps-test
 	cmake --build $(ASAN_DIR) -j $(JOBS) --target core-tests window-tests
 	cd $(ASAN_DIR) && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
 	  DESKCALC_RANDOM_CASES=$(SANITIZER_RANDOM_CASES) $(QUICK_SIZES) ctest --output-on-failure -j $(JOBS) -L 'core|window'
-
 
 fuzz-build: deps-test
 	cmake -S . -B $(FUZZ_DIR) -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DDESKCALC_FUZZ=ON \
