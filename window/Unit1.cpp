@@ -33,7 +33,8 @@ constexpr double kMadeCaptionContrast = 3.5;
 // WCAG's contrast for text: the display box's and the trace's text against their backgrounds.
 constexpr double kTextContrast = 4.5;
 
-QColor ColourOf(CaptionColour colour, const QPalette& form) {
+// The designed caption colours; the form's own text colour (CaptionColour::Form) is the palette's.
+QColor ColourOf(CaptionColour colour) {
   switch (colour) {
     case CaptionColour::Red:
       return QColor(0xFF, 0x00, 0x00);
@@ -44,7 +45,7 @@ QColor ColourOf(CaptionColour colour, const QPalette& form) {
     case CaptionColour::Form:
       break;
   }
-  return form.color(QPalette::WindowText);
+  return {};
 }
 
 // The colour for a role of the widget's palette, in every colour group: a window keeps its
@@ -94,8 +95,12 @@ TForm1::TForm1(ErrorReporter reporter, QWidget* parent) : QWidget(parent), repor
 // that reads on what the style paints.
 void TForm1::applyColours() {
   applyingColours_ = true;
-  const QPalette& form = palette();
-  SetColour(*this, QPalette::Window, form.color(QPalette::Button));
+  // The palette's active colours are the designed ones: a window keeps them without the focus.
+  const auto active = [this](QPalette::ColorRole role) { return palette().color(QPalette::Active, role); };
+  const auto bothGroups = [this](QPalette::ColorRole role) {
+    return QList<QColor>{palette().color(QPalette::Active, role), palette().color(QPalette::Inactive, role)};
+  };
+  SetColour(*this, QPalette::Window, active(QPalette::Button));
   // A style may paint a key's face one way while the window has the focus and another while it
   // has not, and in the shades of a gradient: a caption reads on all of them.
   QHash<int, QList<QColor>> faces;  // by key width: the keys come in two sizes
@@ -107,20 +112,16 @@ void TForm1::applyColours() {
     // The two captions in the form's text colour are text in the form's font, and read as text.
     SetColour(*key, QPalette::ButtonText,
               colour == CaptionColour::Form
-                  ? FirstReadableOn({form.color(QPalette::WindowText), form.color(QPalette::ButtonText)},
-                                    face, kTextContrast)
-                  : ReadableOn(ColourOf(colour, form), face, kCaptionContrast, kMadeCaptionContrast));
+                  ? FirstReadableOn({active(QPalette::WindowText), active(QPalette::ButtonText)}, face,
+                                    kTextContrast)
+                  : ReadableOn(ColourOf(colour), face, kCaptionContrast, kMadeCaptionContrast));
   }
   SetColour(*Memo1, QPalette::Text,
-            FirstReadableOn({form.color(QPalette::WindowText), form.color(QPalette::Text)},
-                            {form.color(QPalette::Active, QPalette::Base),
-                             form.color(QPalette::Inactive, QPalette::Base)},
-                            kTextContrast));
+            FirstReadableOn({active(QPalette::WindowText), active(QPalette::Text)},
+                            bothGroups(QPalette::Base), kTextContrast));
   SetColour(*Label1, QPalette::WindowText,
-            FirstReadableOn({form.color(QPalette::WindowText), form.color(QPalette::ButtonText)},
-                            {form.color(QPalette::Active, QPalette::Window),
-                             form.color(QPalette::Inactive, QPalette::Window)},
-                            kTextContrast));
+            FirstReadableOn({active(QPalette::WindowText), active(QPalette::ButtonText)},
+                            bothGroups(QPalette::Window), kTextContrast));
   applyingColours_ = false;
 }
 

@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QStyleOptionButton>
 #include <QStylePainter>
+#include <algorithm>
 #include <map>
 
 namespace deskcalc {
@@ -23,7 +24,8 @@ QStyleOptionButton FaceOption(const QPushButton& key, QStyleOptionButton option)
 // A colour of the face covers at least this part of the inside of its bevel.
 constexpr int kFaceShare = 20;
 
-// The colours that cover a share of the image inside the clearance: the face, not its bevel.
+// The colours that cover a share of the image inside the clearance: the face, not its bevel. A
+// face of so many shades that none covers the share is its most common one.
 QList<QColor> CommonColours(const QImage& image, int clearance) {
   std::map<QRgb, int> counts;
   int pixels = 0;
@@ -33,6 +35,11 @@ QList<QColor> CommonColours(const QImage& image, int clearance) {
   QList<QColor> common;
   for (const auto& [pixel, count] : counts) {
     if (count * kFaceShare >= pixels) common << QColor::fromRgb(pixel);
+  }
+  if (common.isEmpty() && !counts.empty()) {
+    const auto most = std::max_element(counts.cbegin(), counts.cend(),
+                                       [](const auto& a, const auto& b) { return a.second < b.second; });
+    common << QColor::fromRgb(most->first);
   }
   return common;
 }
