@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/environment.h"
 #include "tests/reference/checks.h"
 #include "tests/separators.h"
 
@@ -24,10 +25,7 @@ inline constexpr std::uint64_t kDefaultRandomCases = 100'000;
 inline constexpr std::uint64_t kDefaultRandomSeed = 20240611;
 inline constexpr std::size_t kFindingsShown = 10;
 
-inline std::uint64_t EnvironmentNumber(const char* name, std::uint64_t fallback) {
-  const char* text = std::getenv(name);
-  return text && *text ? std::stoull(text) : fallback;
-}
+using tests::EnvironmentNumber;
 
 inline std::uint64_t RandomCaseCount() {
   return EnvironmentNumber("DESKCALC_RANDOM_CASES", kDefaultRandomCases);

@@ -24,7 +24,6 @@
 #include <QTextDocument>
 #include <QTextLayout>
 #include <cstdint>
-#include <cstdlib>
 #include <deque>
 #include <memory>
 #include <random>
@@ -33,6 +32,7 @@
 
 #include "calc/errors.h"
 #include "calc/keypad.h"
+#include "tests/environment.h"
 #include "tests/reference/checks.h"
 #include "window/Unit1.h"
 #include "window/form_design.h"
@@ -48,10 +48,7 @@ constexpr std::size_t kStepsRemembered = 12;  // shown with a failure, the last 
 constexpr int kLargeBox = 100'000;
 constexpr int kStepsWithALargeBox = 3;
 
-std::uint64_t EnvironmentNumber(const char* name, std::uint64_t fallback) {
-  const char* text = std::getenv(name);
-  return text != nullptr && *text != '\0' ? std::stoull(text) : fallback;
-}
+using tests::EnvironmentNumber;
 
 QString FromUtf8(std::string_view text) {
   return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
