@@ -27,8 +27,8 @@ inline constexpr int kMaxDisplayChars = 1 << 20;
 
 // Laying out a paragraph that wraps at word boundaries takes time that grows with the square of
 // its longest run without a break opportunity. While the box holds a run longer than this, it
-// wraps its lines anywhere instead, which lays out in time proportional to the text; for a run of
-// digits that gives the same lines.
+// wraps its lines anywhere instead, which lays out in time proportional to the text; a run of
+// digits then breaks where word wrapping breaks it, or a character beyond.
 inline constexpr int kMaxWordWrapRun = 1000;
 
 // What a paste refused by the box tells the user.

@@ -21,8 +21,11 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTextBlock>
+#include <QTextBoundaryFinder>
 #include <QTextDocument>
 #include <QTextLayout>
+#include <QTextOption>
+#include <algorithm>
 #include <cstdint>
 #include <deque>
 #include <memory>
@@ -110,7 +113,10 @@ class ModelDisplay final : public calc::DisplayPort {
   QString text() const { return box_.document()->toRawText(); }
 
   std::string readDisplayLine() const override { return line().selectedText().toStdString(); }
-  void writeDisplayLine(std::string_view text) override { line().insertText(FromUtf8(text)); }
+  void writeDisplayLine(std::string_view text) override {
+    line().insertText(FromUtf8(text));
+    chooseWrapMode();
+  }
   void writeTraceText(std::string_view text) override { trace = text; }
 
   std::string trace{calc::kInitialTrace};
@@ -127,6 +133,23 @@ class ModelDisplay final : public calc::DisplayPort {
     QTextCursor cursor(&document);
     cursor.setPosition(length, QTextCursor::KeepAnchor);
     return cursor;
+  }
+
+  // Laid out as the display box is: anywhere while it holds a run of more than kMaxWordWrapRun
+  // characters without a break opportunity, at word boundaries otherwise (the two put a line's
+  // end a character apart at times, so a write that changes the mode moves the display line).
+  void chooseWrapMode() {
+    const QString text = box_.document()->toRawText();
+    QTextBoundaryFinder breaks(QTextBoundaryFinder::Line, text);
+    qsizetype longest = 0, previous = 0;
+    while (breaks.toNextBoundary() >= 0) {
+      longest = std::max(longest, breaks.position() - previous);
+      previous = breaks.position();
+    }
+    QTextOption option = box_.document()->defaultTextOption();
+    option.setWrapMode(longest > deskcalc::kMaxWordWrapRun ? QTextOption::WrapAnywhere
+                                                           : QTextOption::WrapAtWordBoundaryOrAnywhere);
+    box_.document()->setDefaultTextOption(option);
   }
 
   QPlainTextEdit box_;
