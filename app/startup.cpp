@@ -200,8 +200,9 @@ int PrintHelpOrVersion(int argc, char* argv[]) {
 std::optional<std::string> CommandLineError(const QStringList& leftByToolkit) {
   QCommandLineParser parser;
   DescribeOptions(parser);
-  if (!parser.parse(leftByToolkit))
+  if (!parser.parse(leftByToolkit)) {
     return std::string(kProgramName) + ": " + parser.errorText().toStdString();
+  }
   if (!parser.positionalArguments().isEmpty()) {
     return std::string(kProgramName) + ": takes no arguments, but was given '" +
            parser.positionalArguments().join(QStringLiteral("' '")).toStdString() + "'";

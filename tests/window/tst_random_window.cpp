@@ -157,7 +157,7 @@ class ModelDisplay final : public calc::DisplayPort {
 
 class Walk {
  public:
-  explicit Walk(std::uint64_t seed) : rng_(seed) {
+  explicit Walk(std::uint64_t seed) : seed_(seed), rng_(seed) {
     form_ =
         std::make_unique<deskcalc::TForm1>([this](const std::string& shown) { reported_.push_back(shown); });
     form_->show();
@@ -196,13 +196,11 @@ class Walk {
 
   bool fail(const QString& what) {
     QString message =
-        QStringLiteral("seed %1, step %2: %3\nthe steps before it:").arg(seed()).arg(number_).arg(what);
+        QStringLiteral("seed %1, step %2: %3\nthe steps before it:").arg(seed_).arg(number_).arg(what);
     for (const QString& s : steps_) message += "\n  " + s;
     QTest::qFail(qPrintable(message), __FILE__, __LINE__);
     return false;
   }
-
-  static std::uint64_t seed() { return EnvironmentNumber("DESKCALC_WINDOW_SEED", kDefaultSeed); }
 
   // ---- Key clicks, checked against the model --------------------------------------------------
 
@@ -336,7 +334,8 @@ class Walk {
 
   bool paste() {
     const QString text = randomPaste();
-    remember(QStringLiteral("paste %1 characters \"%2\"").arg(text.size()).arg(text.left(20)));
+    remember(
+        QStringLiteral("paste %1 characters \"%2\"").arg(deskcalc::CharacterCount(text)).arg(text.left(20)));
     const QString before = boxText();
     const QTextCursor cursor = box().textCursor();
     const qsizetype replaced = deskcalc::CharacterCount(cursor.selectedText());
@@ -363,6 +362,7 @@ class Walk {
     return true;
   }
 
+  const std::uint64_t seed_;
   std::mt19937_64 rng_;
   std::unique_ptr<deskcalc::TForm1> form_;
   std::unique_ptr<ModelDisplay> display_;

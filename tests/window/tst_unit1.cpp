@@ -546,9 +546,13 @@ class Unit1Test : public QObject {
     QCOMPARE(breakers, QStringList{"2028"});
   }
 
-  // The examples of readable_colour.h.
+  // The examples of readable_colour.h, and figures of WCAG's formula that any contrast checker
+  // gives (the theme test judges its grabs with this formula too).
   void readableColours() {
     QCOMPARE(deskcalc::ContrastRatio(Qt::black, Qt::white), 21.0);
+    QCOMPARE(qRound(deskcalc::ContrastRatio(QColor("#ff0000"), Qt::white) * 100), 400);
+    QCOMPARE(qRound(deskcalc::ContrastRatio(QColor("#0000ff"), Qt::white) * 100), 859);
+    QCOMPARE(qRound(deskcalc::ContrastRatio(QColor("#777777"), Qt::white) * 100), 448);
     QCOMPARE(qRound(deskcalc::ContrastRatio(QColor("#ff0000"), QColor("#efefef")) * 100), 348);
     QCOMPARE(deskcalc::ReadableOn(QColor("#ff0000"), {QColor("#efefef")}, 3, 3.5), QColor("#ff0000"));
     QCOMPARE(deskcalc::ReadableOn(QColor("#0000ff"), {QColor("#353535")}, 3, 3.5), QColor("#7a7aff"));
