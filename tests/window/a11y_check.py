@@ -70,11 +70,12 @@ def form():
 
 
 def error_box():
-    return window(application(), lambda node: node.get_role_name() in ("alert", "dialog"))
+    return window(application(), lambda node: node.get_role() in (Atspi.Role.ALERT, Atspi.Role.DIALOG))
 
 
+# Roles by their AT-SPI value: their names change between releases ("push button", later "button").
 def with_role(root, role):
-    return [node for node in descendants(root) if node.get_role_name() == role]
+    return [node for node in descendants(root) if node.get_role() == role]
 
 
 def text_of(node):
@@ -82,7 +83,7 @@ def text_of(node):
 
 
 def key(root, name):
-    for button in with_role(root, "push button"):
+    for button in with_role(root, Atspi.Role.PUSH_BUTTON):
         if button.get_name() == name:
             return button
     fail(f"no push button named {name!r}")
@@ -102,7 +103,7 @@ def press(root, name):
 def check():
     root = wait_for("the window Form1 on the accessibility bus", form)
 
-    buttons = with_role(root, "push button")
+    buttons = with_role(root, Atspi.Role.PUSH_BUTTON)
     if len(buttons) != 25:
         fail(f"{len(buttons)} push buttons, expected 25")
     for button in buttons:
@@ -110,7 +111,7 @@ def check():
         if "Press" not in actions:
             fail(f"button {button.get_name()!r} has the actions {actions}, no Press")
 
-    boxes = [node for node in with_role(root, "text") if node.get_state_set().contains(Atspi.StateType.EDITABLE)]
+    boxes = [node for node in with_role(root, Atspi.Role.TEXT) if node.get_state_set().contains(Atspi.StateType.EDITABLE)]
     if len(boxes) != 1:
         fail(f"{len(boxes)} editable text boxes, expected 1")
     display = boxes[0]
@@ -121,9 +122,9 @@ def check():
     for name in ("7", "Divide (/)", "2", "Equals (=)"):
         press(root, name)
     wait_for("the display to read '3.5'", lambda: text_of(display) == "3.5")
-    labels = lambda: [label.get_name() for label in with_role(root, "label")]  # noqa: E731
+    labels = lambda: [label.get_name() for label in with_role(root, Atspi.Role.LABEL)]  # noqa: E731
     wait_for("a label reading the trace '43.523.5'", lambda: "43.523.5" in labels())
-    trace = next(label for label in with_role(root, "label") if label.get_name() == "43.523.5")
+    trace = next(label for label in with_role(root, Atspi.Role.LABEL) if label.get_name() == "43.523.5")
     if not trace.get_description():
         fail("the trace label has no description")
 
@@ -134,7 +135,7 @@ def check():
     equals = subprocess.Popen([sys.executable, __file__, "press", "Equals (=)"])
     try:
         box = wait_for("the error box", error_box)
-        texts = [label.get_name() for label in with_role(box, "label")]
+        texts = [label.get_name() for label in with_role(box, Atspi.Role.LABEL)]
         if "Floating point division by zero." not in texts:
             fail(f"the error box reads {texts}")
         Atspi.Action.do_action(key(box, "OK"), 0)
