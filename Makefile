@@ -3,12 +3,13 @@ BUILD_DIR ?= build
 JOBS ?= 2
 CMAKE_FLAGS ?=
 
-.PHONY: all deps-run deps-deb deps-test build build-all run deb deb-cross test check-package test-package \
-        clean check-reproducible
+.PHONY: all deps-run deps-deb deps-test deps-releases build build-all run deb deb-cross test check-package \
+        test-package test-releases clean check-reproducible
 
 # The times that go into the build (the resources' file times, the package's members) are those of
-# the last commit, so that a build of the same commit gives the same bytes.
-SOURCE_DATE_EPOCH ?= $(shell git log -1 --format=%ct 2>/dev/null)
+# the newest entry of debian/changelog, as Debian's own builds take them, so that a build of the
+# same release gives the same bytes.
+SOURCE_DATE_EPOCH ?= $(shell dpkg-parsechangelog -l debian/changelog -S Timestamp 2>/dev/null)
 ifneq ($(SOURCE_DATE_EPOCH),)
 export SOURCE_DATE_EPOCH
 endif
@@ -23,6 +24,8 @@ deps-deb:
 	@scripts/install-deps.sh deb
 deps-test:
 	@scripts/install-deps.sh test
+deps-releases:
+	@scripts/install-deps.sh releases
 
 # The program alone, all that make run needs. A build tree that the tests configured keeps their
 # settings; a new one leaves the tests out.
@@ -46,9 +49,10 @@ run:
 # ---- The Debian package ----
 # make deb: the source package and the .deb, built by dpkg-buildpackage from the tracked files in
 # build-deb/ (DEB_BUILD_OPTIONS=nocheck leaves the build-time tests out); make deb-cross ARCH=arm64
-# cross-builds the package for another architecture in build-deb-ARCH/. make test-package checks
-# the package: lintian, hardening-check, the window class, and the tests of the installed package
-# (autopkgtest, which installs the package on this machine).
+# cross-builds the package for another architecture in build-deb-ARCH/, installing only its build
+# dependencies for that architecture. make check-package checks the package: lintian,
+# hardening-check, the window class; make test-package also runs the tests of the installed package
+# under autopkgtest, in a testbed of this machine's release (nothing is installed here).
 DEB_DIR = build-deb
 DEB_BUILD_OPTIONS ?= parallel=$(JOBS)
 export DEB_BUILD_OPTIONS
@@ -58,8 +62,10 @@ deb: deps-deb
 
 SUDO = $(if $(filter 0,$(shell id -u)),,sudo)
 deb-cross:
-	@scripts/cross-deps.sh $(ARCH)
-	DEBIAN_FRONTEND=noninteractive $(SUDO) apt-get build-dep -y -qq -a $(ARCH) -P cross,nocheck ./
+	$(SUDO) sh -c 'dpkg --print-foreign-architectures | grep -qx $(ARCH) || dpkg --add-architecture $(ARCH)'
+	$(SUDO) apt-get update -qq
+	DEBIAN_FRONTEND=noninteractive $(SUDO) apt-get install -y -qq --no-install-recommends crossbuild-essential-$(ARCH)
+	DEBIAN_FRONTEND=noninteractive $(SUDO) apt-get build-dep -y -qq --no-install-recommends -a $(ARCH) -P cross,nocheck ./
 	DEB_BUILD_OPTIONS="nocheck $(DEB_BUILD_OPTIONS)" scripts/build-package.sh $(DEB_DIR)-$(ARCH) -a$(ARCH) -Pcross,nocheck -b
 
 # The build-time tests ran in the native build already: the package is built without them here.
@@ -67,8 +73,13 @@ check-package:
 	@$(MAKE) --no-print-directory deb DEB_BUILD_OPTIONS="nocheck $(DEB_BUILD_OPTIONS)"
 	packaging/check_package.sh $(DEB_DIR) lintian hardening wm_class
 
-test-package: check-package
+test-package: check-package deps-releases
 	packaging/check_package.sh $(DEB_DIR) installed
+
+# make test's stages (TEST_STAGES) on Debian 13 and unstable, each in a fresh chroot, and the
+# package built and checked as Debian does on 12, 13 and unstable (scripts/releases.sh).
+test-releases: deps-releases
+	scripts/releases.sh
 
 # Two builds of the last commit's package in two other directories give the same bytes.
 check-reproducible: deps-deb
@@ -82,12 +93,24 @@ clean:
 # native      the build with its tests and benchmarks, and every test but the long ones
 # sanitizers  the core and the window's tests again under AddressSanitizer and UBSan
 # fuzzers     each libFuzzer target for TEST_FUZZ_SECONDS
-# cross       the core's tests built for CROSS_TEST_ARCHS, run under qemu-user
+# cross       the core's tests built for each of CROSS_TEST_ARCHS, run under qemu-user: a stage for
+#             each (cross-arm64, ...), unavailable where this machine's archive lacks its libraries
 # package     the Debian package built from the source package and checked: lintian, hardening,
 #             the window class (the tests of the installed package: make test-package)
-# A stage that fails stops make test and names itself; the summary of stage times comes last.
+# TEST_STAGES chooses some of them, in this order. A stage that fails stops make test and names
+# itself; the summary of stage results and times comes last.
+TEST_STAGES ?= packages native sanitizers fuzzers cross package
 STAGES = $(BUILD_DIR)/make-test-stages.txt
 STAGE = scripts/stage.sh $(STAGES)
+stage-packages = $(MAKE) --no-print-directory deps-test
+stage-native = $(MAKE) --no-print-directory test-native
+stage-sanitizers = $(MAKE) --no-print-directory test-sanitizers
+stage-fuzzers = $(MAKE) --no-print-directory fuzz FUZZ_SECONDS=$(TEST_FUZZ_SECONDS)
+stage-package = $(MAKE) --no-print-directory check-package
+# The cross toolchain's own status reaches the stage (77: not to be had here), not make's.
+stage-cross = sh -c 'scripts/cross-deps.sh $(1) && $(MAKE) --no-print-directory test-cross-quick ARCH=$(1)'
+stage-command = $(if $(filter cross-%,$(1)),$(call stage-cross,$(1:cross-%=%)),$(stage-$(1)))
+test-stage-names = $(foreach stage,$(TEST_STAGES),$(if $(filter cross,$(stage)),$(CROSS_TEST_ARCHS:%=cross-%),$(stage)))
 # The heaviest core tests run at full size in the native stage only; the sanitizer and emulator
 # stages run them smaller, which takes the same paths (a tenth of a megabyte instead of ten, every
 # tenth corpus line, a tenth of the random cases or fewer).
@@ -95,14 +118,9 @@ QUICK_SIZES = DESKCALC_LONG_LINE_CHARS=100000 DESKCALC_CORPUS_EVERY=10
 
 .PHONY: test-native
 test:
-	@mkdir -p $(BUILD_DIR) && rm -f $(STAGES)
-	@$(STAGE) packages $(MAKE) --no-print-directory deps-test
-	@$(STAGE) native $(MAKE) --no-print-directory test-native
-	@$(STAGE) sanitizers $(MAKE) --no-print-directory test-sanitizers
-	@$(STAGE) fuzzers $(MAKE) --no-print-directory fuzz FUZZ_SECONDS=$(TEST_FUZZ_SECONDS)
-	@$(STAGE) cross $(MAKE) --no-print-directory test-cross-quick
-	@$(STAGE) package $(MAKE) --no-print-directory check-package
-	@echo "==== make test: every stage passed ====" && cat $(STAGES)
+	@mkdir -p $(BUILD_DIR) && rm -f $(STAGES) $(STAGES).*.log
+	@$(foreach stage,$(test-stage-names),$(STAGE) $(stage) $(call stage-command,$(stage)) && ) true
+	@echo "==== make test: every stage passed (or is unavailable here) ====" && $(STAGE)
 
 test-native: build-all
 	cd $(BUILD_DIR) && ctest --output-on-failure -j $(JOBS) -LE long
@@ -173,10 +191,10 @@ bench-paste:
 
 # ---- Other architectures: Debian's cross toolchains, the programs run under qemu-user ----
 # make cross ARCH=arm64 builds the core, calc-replay and their tests in build-arm64 (WINDOW=1: the
-# whole program and its Qt tests); make test-cross runs those tests under the emulator. make test
-# runs them for CROSS_TEST_ARCHS, with the random tests at CROSS_QUICK_CASES cases and the heaviest
-# tests smaller (CROSS_TEST_ARCHS= leaves them out). Every test of a cross build carries the ctest
-# label cross.
+# whole program and its Qt tests); make test-cross runs those tests under the emulator, and
+# test-cross-quick with the random tests at CROSS_QUICK_CASES cases and the heaviest tests smaller,
+# as make test does for each of CROSS_TEST_ARCHS (CROSS_TEST_ARCHS= leaves them out). Every test of
+# a cross build carries the ctest label cross.
 ARCH ?= arm64
 WINDOW ?=
 CROSS_DIR = build-$(ARCH)
@@ -197,12 +215,8 @@ cross:
 test-cross: cross
 	cd $(CROSS_DIR) && ctest --output-on-failure -j $(JOBS) -LE long
 
-test-cross-quick:
-	@for arch in $(CROSS_TEST_ARCHS); do \
-	  $(MAKE) --no-print-directory cross ARCH=$$arch WINDOW= || exit 1; \
-	  (cd build-$$arch && DESKCALC_RANDOM_CASES=$(CROSS_QUICK_CASES) $(QUICK_SIZES) \
-	    ctest --output-on-failure -j $(JOBS) -LE long) || exit 1; \
-	done
+test-cross-quick: cross
+	cd $(CROSS_DIR) && DESKCALC_RANDOM_CASES=$(CROSS_QUICK_CASES) $(QUICK_SIZES) ctest --output-on-failure -j $(JOBS) -LE long
 
 clean: clean-cross
 clean-cross:

@@ -3,12 +3,12 @@
 # Installs, from Debian's packages, what a build for another architecture needs: the cross compiler
 # and qemu-user to run its programs (the one list no package field can hold), and the target's own
 # libraries beside the host's (multiarch): the source package's build dependencies for that
-# architecture, the core's alone (profile pkg.deskcalc.coreonly) unless the whole program is built.
+# architecture, without the window's (Qt and OpenGL) unless the whole program is built.
 #   scripts/cross-deps.sh ARCH [window]     ARCH: arm64 armhf i386 ppc64el s390x
-# With "window", also the target's Qt and OpenGL, for the whole program.
 # When apt cannot install the target's libraries beside the host's (the host's C library may be a
 # newer update than the archive has for that architecture), their packages are unpacked into a
 # sysroot of their own instead, build-cross-sysroot/ARCH, which the toolchain file then searches.
+# Where this machine's archive does not have them at all, it says so and ends with status 77.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 arch=${1:?usage: cross-deps.sh ARCH [window]}
@@ -18,17 +18,16 @@ toolchain="$here/../cmake/toolchains/$arch.cmake"
 triplet=$(sed -n 's/^set(deskcalc_triplet \(.*\))$/\1/p' "$toolchain")
 
 host_packages=(qemu-user "g++-$triplet")
-profiles=cross
-[ "$window" = window ] || profiles+=,pkg.deskcalc.coreonly
 # The target's libraries are what of its build dependencies is not a build tool (which the host's
-# Multi-Arch: foreign packages give, and debhelper).
+# Multi-Arch: foreign packages give, and debhelper); the core alone links none of the window's.
 target_libs=()
 while read -r pkg; do
   [ "$pkg" = debhelper-compat ] && continue
+  [ "$window" = window ] || case $pkg in qt6-* | libgl-dev) continue ;; esac
   # Read whole before it is searched: a search that stops early would fail the pipe.
   info=$(apt-cache show --no-all-versions "$pkg" 2>/dev/null) || info=""
   grep -qx 'Multi-Arch: foreign' <<<"$info" || target_libs+=("$pkg")
-done < <(cd "$here/.." && perl "$here/package-deps.pl" build "$profiles" "$arch")
+done < <(cd "$here/.." && perl "$here/package-deps.pl" build cross "$arch")
 target_packages=("${target_libs[@]/%/:$arch}")
 sysroot="$(cd "$here/.." && pwd)/build-cross-sysroot/$arch"
 
@@ -49,9 +48,20 @@ echo "Installing for $arch: ${missing[*]}"
 dpkg --print-foreign-architectures | grep -qx "$arch" || $sudo dpkg --add-architecture "$arch"
 $sudo apt-get update -qq -o DPkg::Lock::Timeout=600
 apt_install "${host_packages[@]}"
+# A package the archive lists but does not hold answers 404: this release cannot be set up here.
+unavailable() {
+  grep -q '404' "$1" || return 0
+  echo "cross-deps.sh: $arch is not available here: this machine's archive lacks packages of" \
+    "$(. /etc/os-release && echo "${VERSION_CODENAME:-$ID}") for it (above)" >&2
+  exit 77
+}
+errors=$(mktemp)
+trap 'rm -f "$errors"' EXIT
 if apt-get install -s -qq "${target_packages[@]}" >/dev/null 2>&1; then
-  apt_install "${target_packages[@]}"
-  exit 0
+  apt_install "${target_packages[@]}" 2>"$errors" && exit 0
+  cat "$errors" >&2
+  unavailable "$errors"
+  exit 1
 fi
 [ "$window" = window ] && { echo "cannot install ${target_packages[*]} beside the host's packages" >&2; exit 1; }
 
@@ -59,6 +69,8 @@ fi
 echo "Unpacking ${target_libs[*]} for $arch into $sysroot"
 rm -rf "$sysroot" "$sysroot.debs"
 mkdir -p "$sysroot.debs"
-(cd "$sysroot.debs" && apt-get download -qq -o APT::Sandbox::User=root "${target_packages[@]}" libmpfr6:"$arch" libgmp10:"$arch" libgmpxx4ldbl:"$arch")
+(cd "$sysroot.debs" && apt-get download -qq -o APT::Sandbox::User=root "${target_packages[@]}" \
+  libmpfr6:"$arch" libgmp10:"$arch" libgmpxx4ldbl:"$arch") 2>"$errors" ||
+  { cat "$errors" >&2; rm -rf "$sysroot.debs"; unavailable "$errors"; exit 1; }
 for deb in "$sysroot.debs"/*.deb; do dpkg-deb -x "$deb" "$sysroot"; done
 rm -rf "$sysroot.debs"

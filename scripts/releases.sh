@@ -1,0 +1,233 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# The project on the other Debian releases, each in clean chroots made from this machine's own apt
+# sources with the suite replaced:
+#   - make test's stages (TEST_STAGES) in a fresh chroot of each of TEST_RELEASES, as on a fresh
+#     machine of that release: a clone of the last commit, every install done by make test itself;
+#   - the package as Debian's own machines build and check it, on each of PACKAGE_RELEASES: built
+#     in a clean chroot holding only its Build-Depends (its build-time tests included), lintian of
+#     that release, autopkgtest in a testbed of that release (unshare), and piuparts' install and
+#     purge on PIUPARTS_RELEASES. The package is built once a release and reused by the checks.
+# It ends with one table: release x stage -> passed, failed or unavailable (with the reason), and
+# the time. Everything it starts is stopped, and every chroot unmounted and removed, however it
+# ends. The chroots' bases are cached in RELEASES_CACHE (made afresh where missing, or with
+# --fresh); the logs and packages land in RELEASES_OUT.
+#   scripts/releases.sh [--fresh]
+set -euo pipefail
+repo=$(cd "$(dirname "$0")/.." && pwd)
+TEST_RELEASES=${TEST_RELEASES-trixie sid}
+TEST_STAGES=${TEST_STAGES-packages native cross}
+PACKAGE_RELEASES=${PACKAGE_RELEASES-bookworm trixie sid}
+PIUPARTS_RELEASES=${PIUPARTS_RELEASES-bookworm trixie}
+cache=${RELEASES_CACHE:-/var/cache/deskcalc-releases}
+out=${RELEASES_OUT:-$repo/build-releases}
+jobs=${JOBS:-2}
+[ "${1:-}" = --fresh ] && rm -rf "$cache"
+[ "$(id -u)" -eq 0 ] || { echo "releases: chroots need root" >&2; exit 1; }
+
+"$repo/scripts/install-deps.sh" releases
+rm -rf "$out" && mkdir -p "$out/logs" "$cache"
+table="$out/table.txt"
+: >"$table"
+record() { printf '%-9s %-14s %-60s %5s s\n' "$1" "$2" "$3" "$4" >>"$table"; }  # release stage result seconds
+
+# ---- Chroots, always taken down again --------------------------------------------------------
+# Every chroot made is listed in one file, so that whichever process ends first, or is interrupted,
+# finds and takes down what is left.
+chroot_list="$out/chroots.txt"
+: >"$chroot_list"
+stop_chroot() {  # the processes still running inside, its mounts, then the tree
+  local root=$1 pid
+  for pid in /proc/[0-9]*; do
+    [ "$(readlink "$pid/root" 2>/dev/null)" = "$root" ] && kill -9 "${pid#/proc/}" 2>/dev/null
+  done
+  while read -r mount; do umount -l "$mount" 2>/dev/null || true; done < <(findmnt -rn -o TARGET | grep "^$root/" | sort -r)
+  if findmnt -rn -o TARGET | grep -q "^$root/"; then
+    echo "releases: $root is still mounted; left in place" >&2
+  else
+    rm -rf --one-file-system "$root"
+  fi
+}
+cleanup() {
+  local root
+  while read -r root; do [ -d "$root" ] && stop_chroot "$root"; done <"$chroot_list"
+  true
+}
+trap cleanup EXIT
+trap 'exit 130' INT TERM
+
+# This machine's apt sources with its suite replaced: every stanza of the machine's release, its
+# updates and security suites among them; unstable has neither.
+host_suite=$(. /etc/os-release && echo "$VERSION_CODENAME")
+sources_for() {
+  local release=$1
+  HOST_SUITE=$host_suite RELEASE=$release perl -00 -ne '
+    my ($host, $release) = ($ENV{HOST_SUITE}, $ENV{RELEASE});
+    next unless /^Suites:.*\b\Q$host\E\b/m;
+    if ($release eq "sid") { next unless /^Suites:(.*\s)?\Q$host\E(\s|$)/m; s/^Suites:.*$/Suites: sid/m; }
+    else { s/\b\Q$host\E\b/$release/g; }
+    print' /etc/apt/sources.list.d/debian.sources
+}
+# unstable's Release file may be past its Valid-Until on this machine's archive.
+apt_options() { [ "$1" = sid ] && echo '--aptopt=Acquire::Check-Valid-Until "false"'; true; }
+
+# The cached base of a release: what Debian's build machines start from (build-essential).
+base_of() {
+  local release=$1 tarball="$cache/$1-buildd.tar.gz"
+  if [ ! -s "$tarball" ]; then
+    sources_for "$release" >"$cache/$release.sources"
+    local options=()
+    mapfile -t options < <(apt_options "$release")
+    mmdebstrap --quiet --variant=buildd "${options[@]}" "$release" "$tarball.new" "$cache/$release.sources" >&2
+    mv "$tarball.new" "$tarball"
+  fi
+  echo "$tarball"
+}
+
+new_chroot() {  # release: a chroot of its base, mounted, with the network's names; prints its root
+  local root
+  local tarball
+  tarball=$(base_of "$1") || return 1
+  root=$(mktemp -d "${TMPDIR:-/var/tmp}/deskcalc-$1.XXXXXX")
+  echo "$root" >>"$chroot_list"
+  tar -C "$root" -xzf "$tarball"
+  mount -t proc proc "$root/proc"
+  mount --rbind /sys "$root/sys" && mount --make-rslave "$root/sys"
+  mount --rbind /dev "$root/dev" && mount --make-rslave "$root/dev"
+  cp /etc/resolv.conf "$root/etc/resolv.conf"
+  chmod 1777 "$root/tmp"
+  echo "$root"
+}
+in_chroot() {  # root command...: as a fresh login of root there would run it
+  local root=$1
+  shift
+  chroot "$root" /usr/bin/env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin HOME=/root LANG=C.UTF-8 CI="${CI:-}" \
+    DEBIAN_FRONTEND=noninteractive "$@"
+}
+
+# step RELEASE STAGE COMMAND...: runs one stage in a process of its own (so that its first failing
+# command ends it), logged, and records it; a failure shows the end of its log and takes down the
+# chroots left. A stage that is done with its chroot takes it down itself.
+step() {
+  local release=$1 stage=$2 log="$out/logs/$1-$2.log" start=$SECONDS status=0
+  shift 2
+  echo "==== releases: $release $stage ===="
+  (
+    set -e
+    "$@"
+  ) >"$log" 2>&1 &
+  wait $! || status=$?
+  if [ "$status" -eq 0 ]; then
+    record "$release" "$stage" passed $((SECONDS - start))
+  else
+    record "$release" "$stage" "failed (log: logs/$(basename "$log"))" $((SECONDS - start))
+    echo "releases: $release $stage failed; the end of its log:" && tail -n 40 "$log"
+    cleanup  # what the failed stage left
+  fi
+  return "$status"
+}
+
+# ---- make test in a fresh chroot of a release ---------------------------------------------------
+# The chroot holds the release's base, git and a clone of the last commit; make test installs the rest.
+# Its stages' times come from make test's own summary; the chroot is taken down by the last stage.
+test_chroot() {
+  local release=$1 root
+  root=$(new_chroot "$release")
+  in_chroot "$root" apt-get update -qq
+  in_chroot "$root" apt-get install -y -qq --no-install-recommends git ca-certificates
+  git clone -q "$repo" "$root/build/deskcalc"
+  # The shared test data lies beside the clone, as it does beside this one.
+  if [ -d "$repo/../shared" ]; then
+    mkdir -p "$root/build/shared" && mount --bind -o ro "$repo/../shared" "$root/build/shared"
+  fi
+  echo "$root" >"$out/$release.root"
+}
+make_test_in_chroot() {
+  local release=$1 root
+  root=$(cat "$out/$release.root")
+  trap 'stop_chroot "$root"' EXIT
+  in_chroot "$root" make -C /build/deskcalc test TEST_STAGES="$TEST_STAGES" JOBS="$jobs" &
+  wait $! || { cp "$root/build/deskcalc/build/make-test-stages.txt" "$out/$release-stages.txt" 2>/dev/null; return 1; }
+  cp "$root/build/deskcalc/build/make-test-stages.txt" "$out/$release-stages.txt"
+}
+test_release() {
+  local release=$1 status=0 stage result seconds
+  step "$release" chroot test_chroot "$release" || return 1
+  step "$release" make-test make_test_in_chroot "$release" || status=1
+  # Each stage of make test as a row of its own, from make test's summary.
+  [ -f "$out/$release-stages.txt" ] || return 1
+  while IFS=$'\t' read -r stage result seconds; do
+    record "$release" "  $stage" "$result" "$seconds"
+  done <"$out/$release-stages.txt"
+  return "$status"
+}
+
+# ---- The package as Debian builds and checks it ------------------------------------------------
+version=$(cd "$repo" && dpkg-parsechangelog -S Version)
+source_package() {  # the last commit's source package, made once: deskcalc_VERSION.dsc and .tar.xz
+  local tree="$out/source/deskcalc-$version"
+  mkdir -p "$tree"
+  git -C "$repo" archive --format=tar HEAD | tar -x -C "$tree"
+  (cd "$out/source" && dpkg-source -b "deskcalc-$version")
+}
+
+build_package() {  # release: built by an ordinary user in a clean chroot, then lintian there
+  local release=$1 root results="$out/$1"
+  root=$(new_chroot "$release")
+  mkdir -p "$results" "$root/build"
+  cp "$out/source/deskcalc_$version.dsc" "$out/source/deskcalc_$version.tar.xz" "$root/build/"
+  in_chroot "$root" apt-get update -qq
+  in_chroot "$root" apt-get build-dep -y -qq --no-install-recommends "/build/deskcalc_$version.dsc"
+  in_chroot "$root" useradd --create-home builder
+  in_chroot "$root" sh -c "cd /build && dpkg-source -x deskcalc_$version.dsc && chown -R builder /build"
+  in_chroot "$root" runuser -u builder -- env HOME=/home/builder DEB_BUILD_OPTIONS="parallel=$jobs" \
+    sh -c "cd /build/deskcalc-$version && dpkg-buildpackage -us -uc"
+  cp "$root"/build/*.deb "$root"/build/*.dsc "$root"/build/*.tar.xz "$root"/build/*.changes \
+    "$root"/build/*.buildinfo "$results/"
+  in_chroot "$root" apt-get install -y -qq --no-install-recommends lintian
+  in_chroot "$root" lintian --version >"$results/lintian-version.txt"
+  # --no-cfg: no configuration can hide or add tags; every tag of every level is shown.
+  in_chroot "$root" lintian --no-cfg --fail-on error,warning --display-info --pedantic --tag-display-limit 0 \
+    "/build/deskcalc_${version}_$(dpkg --print-architecture).changes" | tee "$results/lintian.txt"
+  stop_chroot "$root"
+}
+
+autopkgtest_package() {  # release: the tests of the installed package, in a testbed of that release
+  local release=$1 results="$out/$1"
+  # autopkgtest-virt-unshare maps root's subordinate ids into the testbed.
+  grep -q '^root:' /etc/subuid || echo root:1000000:65536 >>/etc/subuid
+  grep -q '^root:' /etc/subgid || echo root:1000000:65536 >>/etc/subgid
+  autopkgtest --apt-upgrade --output-dir "$results/autopkgtest" \
+    "$results/deskcalc_${version}_$(dpkg --print-architecture).deb" "$results/deskcalc_$version.dsc" \
+    -- unshare --release "$release" --tarball "$(base_of "$release")"
+}
+
+piuparts_package() {  # release: installed into and purged from a minimal system of that release
+  local release=$1 mirror
+  mirror=$(sed -n 's/^URIs: *//p' "$cache/$release.sources" | head -n 1)
+  piuparts --basetgz="$(base_of "$release")" --distribution="$release" --mirror="$mirror main" \
+    --keyring=/usr/share/keyrings/debian-archive-keyring.gpg \
+    "$out/$release/deskcalc_${version}_$(dpkg --print-architecture).deb"
+}
+
+# ---- The runs -----------------------------------------------------------------------------------
+failed=0
+for release in $TEST_RELEASES; do test_release "$release" || failed=1; done
+if [ -n "$PACKAGE_RELEASES" ]; then
+  step source source-package source_package || failed=1
+  for release in $PACKAGE_RELEASES; do
+    step "$release" package-build build_package "$release" || { failed=1; continue; }
+    step "$release" autopkgtest autopkgtest_package "$release" || failed=1
+    if [[ " $PIUPARTS_RELEASES " == *" $release "* ]]; then
+      step "$release" piuparts piuparts_package "$release" || failed=1
+    fi
+  done
+fi
+cleanup
+
+echo "==== releases: the table (logs and packages in $out) ===="
+printf '%-9s %-14s %-60s %7s\n' release stage result time
+cat "$table"
+[ "$failed" -eq 0 ] && echo "==== releases: every stage passed or is unavailable here ====" ||
+  echo "==== releases: some stage FAILED ===="
+exit "$failed"
