@@ -78,8 +78,9 @@ base_of() {
     sources_for "$release" >"$cache/$release.sources"
     local options=()
     mapfile -t options < <(apt_options "$release")
-    mmdebstrap --quiet --variant=buildd "${options[@]}" "$release" "$tarball.new" "$cache/$release.sources" >&2
-    mv "$tarball.new" "$tarball"
+    mmdebstrap --quiet --variant=buildd "${options[@]}" "$release" "$cache/$release-new.tar.gz" \
+      "$cache/$release.sources" >&2
+    mv "$cache/$release-new.tar.gz" "$tarball"
   fi
   echo "$tarball"
 }
@@ -106,25 +107,29 @@ in_chroot() {  # root command...: as a fresh login of root there would run it
 }
 
 # step RELEASE STAGE COMMAND...: runs one stage in a process of its own (so that its first failing
-# command ends it), logged, and records it; a failure shows the end of its log and takes down the
-# chroots left. A stage that is done with its chroot takes it down itself.
+# command ends it), logged, and records it in the table; step_status holds its status. A failure
+# shows the end of its log, takes down the chroots left and marks the whole run failed. A stage
+# that is done with its chroot takes it down itself. (Never called in a condition: bash would then
+# ignore the stage's own failures.)
+failed=0
 step() {
-  local release=$1 stage=$2 log="$out/logs/$1-$2.log" start=$SECONDS status=0
+  local release=$1 stage=$2 log="$out/logs/$1-$2.log" start=$SECONDS
   shift 2
   echo "==== releases: $release $stage ===="
+  step_status=0
   (
     set -e
     "$@"
   ) >"$log" 2>&1 &
-  wait $! || status=$?
-  if [ "$status" -eq 0 ]; then
+  wait $! || step_status=$?
+  if [ "$step_status" -eq 0 ]; then
     record "$release" "$stage" passed $((SECONDS - start))
   else
+    failed=1
     record "$release" "$stage" "failed (log: logs/$(basename "$log"))" $((SECONDS - start))
     echo "releases: $release $stage failed; the end of its log:" && tail -n 40 "$log"
     cleanup  # what the failed stage left
   fi
-  return "$status"
 }
 
 # ---- make test in a fresh chroot of a release ---------------------------------------------------
@@ -151,15 +156,15 @@ make_test_in_chroot() {
   cp "$root/build/deskcalc/build/make-test-stages.txt" "$out/$release-stages.txt"
 }
 test_release() {
-  local release=$1 status=0 stage result seconds
-  step "$release" chroot test_chroot "$release" || return 1
-  step "$release" make-test make_test_in_chroot "$release" || status=1
+  local release=$1 stage result seconds
+  step "$release" chroot test_chroot "$release"
+  [ "$step_status" -eq 0 ] || return 0
+  step "$release" make-test make_test_in_chroot "$release"
   # Each stage of make test as a row of its own, from make test's summary.
-  [ -f "$out/$release-stages.txt" ] || return 1
+  [ -f "$out/$release-stages.txt" ] || return 0
   while IFS=$'\t' read -r stage result seconds; do
     record "$release" "  $stage" "$result" "$seconds"
   done <"$out/$release-stages.txt"
-  return "$status"
 }
 
 # ---- The package as Debian builds and checks it ------------------------------------------------
@@ -211,18 +216,16 @@ piuparts_package() {  # release: installed into and purged from a minimal system
 }
 
 # ---- The runs -----------------------------------------------------------------------------------
-failed=0
-for release in $TEST_RELEASES; do test_release "$release" || failed=1; done
-if [ -n "$PACKAGE_RELEASES" ]; then
-  step source source-package source_package || failed=1
-  for release in $PACKAGE_RELEASES; do
-    step "$release" package-build build_package "$release" || { failed=1; continue; }
-    step "$release" autopkgtest autopkgtest_package "$release" || failed=1
-    if [[ " $PIUPARTS_RELEASES " == *" $release "* ]]; then
-      step "$release" piuparts piuparts_package "$release" || failed=1
-    fi
-  done
-fi
+for release in $TEST_RELEASES; do test_release "$release"; done
+[ -z "$PACKAGE_RELEASES" ] || step source source-package source_package
+[ -z "$PACKAGE_RELEASES" ] || [ "$step_status" -ne 0 ] || for release in $PACKAGE_RELEASES; do
+  step "$release" package-build build_package "$release"
+  [ "$step_status" -eq 0 ] || continue
+  step "$release" autopkgtest autopkgtest_package "$release"
+  if [[ " $PIUPARTS_RELEASES " == *" $release "* ]]; then
+    step "$release" piuparts piuparts_package "$release"
+  fi
+done
 cleanup
 
 echo "==== releases: the table (logs and packages in $out) ===="
