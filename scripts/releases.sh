@@ -217,15 +217,19 @@ piuparts_package() {  # release: installed into and purged from a minimal system
 
 # ---- The runs -----------------------------------------------------------------------------------
 for release in $TEST_RELEASES; do test_release "$release"; done
-[ -z "$PACKAGE_RELEASES" ] || step source source-package source_package
-[ -z "$PACKAGE_RELEASES" ] || [ "$step_status" -ne 0 ] || for release in $PACKAGE_RELEASES; do
-  step "$release" package-build build_package "$release"
-  [ "$step_status" -eq 0 ] || continue
-  step "$release" autopkgtest autopkgtest_package "$release"
-  if [[ " $PIUPARTS_RELEASES " == *" $release "* ]]; then
-    step "$release" piuparts piuparts_package "$release"
-  fi
-done
+if [ -n "$PACKAGE_RELEASES" ]; then
+  step source source-package source_package
+  packages=$PACKAGE_RELEASES
+  [ "$step_status" -eq 0 ] || packages=""
+  for release in $packages; do
+    step "$release" package-build build_package "$release"
+    [ "$step_status" -eq 0 ] || continue
+    step "$release" autopkgtest autopkgtest_package "$release"
+    if [[ " $PIUPARTS_RELEASES " == *" $release "* ]]; then
+      step "$release" piuparts piuparts_package "$release"
+    fi
+  done
+fi
 cleanup
 
 echo "==== releases: the table (logs and packages in $out) ===="
