@@ -51,8 +51,7 @@ run:
 # build-deb/ (DEB_BUILD_OPTIONS=nocheck leaves the build-time tests out); make deb-cross ARCH=arm64
 # cross-builds the package for another architecture in build-deb-ARCH/, installing only its build
 # dependencies for that architecture. make check-package checks the package: lintian,
-# hardening-check, the window class; make test-package also runs the tests of the installed package
-# under autopkgtest, in a testbed of this machine's release (nothing is installed here).
+# hardening-check, the window class.
 DEB_DIR = build-deb
 DEB_BUILD_OPTIONS ?= parallel=$(JOBS)
 export DEB_BUILD_OPTIONS
@@ -73,8 +72,12 @@ check-package:
 	@$(MAKE) --no-print-directory deb DEB_BUILD_OPTIONS="nocheck $(DEB_BUILD_OPTIONS)"
 	packaging/check_package.sh $(DEB_DIR) lintian hardening wm_class
 
-test-package: check-package deps-releases
-	packaging/check_package.sh $(DEB_DIR) installed
+# The package as Debian's machines have it, on this machine's release: built in a clean chroot with
+# only its build dependencies, lintian there, the tests of the installed package under autopkgtest in
+# a testbed of their own, and piuparts.
+HOST_RELEASE = $(shell . /etc/os-release && echo $$VERSION_CODENAME)
+test-package: deps-releases
+	TEST_RELEASES= PACKAGE_RELEASES=$(HOST_RELEASE) PIUPARTS_RELEASES=$(HOST_RELEASE) scripts/releases.sh
 
 # make test's stages (TEST_STAGES) on Debian 13 and unstable, each in a fresh chroot, and the
 # package built and checked as Debian does on 12, 13 and unstable (scripts/releases.sh).

@@ -4,13 +4,13 @@
 #   lintian    no error and no warning on the .changes, the source and the .deb (every tag shown)
 #   hardening  the packaged program hardened as Debian builds, checked by hardening-check
 #   wm_class   the packaged program's window class in a real X server is its desktop entry's
-#   installed  the tests of the installed package (debian/tests) under autopkgtest, on this machine
-#   packaging/check_package.sh DIR [lintian|hardening|wm_class|installed ...]   (default: all)
+#   packaging/check_package.sh DIR [lintian|hardening|wm_class ...]   (default: all)
+# The tests of the installed package run in a testbed of their own: make test-package.
 set -euo pipefail
 out=$(cd "${1:?usage: check_package.sh DIR [check...]}" && pwd)
 shift
 checks=("$@")
-[ ${#checks[@]} -gt 0 ] || checks=(lintian hardening wm_class installed)
+[ ${#checks[@]} -gt 0 ] || checks=(lintian hardening wm_class)
 repo=$(cd "$(dirname "$0")/.." && pwd)
 app_id=io.github.deskcalc.DeskCalc
 
@@ -40,10 +40,6 @@ for check in "${checks[@]}"; do
       ;;
     wm_class)
       bash "$repo/packaging/check_wm_class.sh" "$root" "$app_id"
-      ;;
-    installed)
-      # autopkgtest installs the .deb and the tests' dependencies, then runs debian/tests here.
-      autopkgtest --no-built-binaries "$deb" "$repo" -- null
       ;;
     *)
       echo "unknown check: $check" >&2
