@@ -1,19 +1,20 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # Builds the last commit's package twice with dpkg-buildpackage, in two directories of different
-# names and depths, with different umasks and file times, and SOURCE_DATE_EPOCH from that commit;
-# the two builds' .deb files must be the same bytes. Uncommitted changes are in neither build.
+# names and depths, with different umasks and file times; dpkg-buildpackage takes SOURCE_DATE_EPOCH
+# from debian/changelog's newest entry, as Debian's own builds do. The two builds' .deb files must
+# be the same bytes. Uncommitted changes are in neither build.
 set -euo pipefail
 repo=$(git -C "$(dirname "$0")" rev-parse --show-toplevel)
 commit=$(git -C "$repo" rev-parse HEAD)
-SOURCE_DATE_EPOCH=$(git -C "$repo" log -1 --format=%ct "$commit")
-export SOURCE_DATE_EPOCH
+unset SOURCE_DATE_EPOCH
+changelog_time=$(cd "$repo" && dpkg-parsechangelog -S Timestamp)
 version=$(cd "$repo" && dpkg-parsechangelog -S Version)
 jobs=${JOBS:-2}
 work=$(mktemp -d "${TMPDIR:-/tmp}/deskcalc-reproducible.XXXXXX")
 
 git -C "$repo" diff --quiet HEAD || echo "reproducible: uncommitted changes are left out"
-echo "reproducible: commit $commit, SOURCE_DATE_EPOCH=$SOURCE_DATE_EPOCH, in $work"
+echo "reproducible: commit $commit, the changelog's time $changelog_time, in $work"
 
 # build_debs DIR UMASK FILE_TIME: the commit's tree in DIR/deskcalc-VERSION with every file's time
 # set to FILE_TIME, its binary packages built there (without the build-time tests); prints DIR.
@@ -30,7 +31,7 @@ build_debs() {
   echo "$dir"
 }
 
-first=$(build_debs "$work/first" 022 "@$SOURCE_DATE_EPOCH")
+first=$(build_debs "$work/first" 022 "@$changelog_time")
 second=$(build_debs "$work/second/tree-of-another-name" 002 now)
 
 different=0

@@ -2,8 +2,9 @@
 # SPDX-License-Identifier: MIT
 # The project on the other Debian releases, each in clean chroots made from this machine's own apt
 # sources with the suite replaced:
-#   - make test's stages (TEST_STAGES) in a fresh chroot of each of TEST_RELEASES, as on a fresh
-#     machine of that release: a clone of the last commit, every install done by make test itself;
+#   - make run's build, then make test's stages (TEST_STAGES), in a fresh chroot of each of
+#     TEST_RELEASES, as on a fresh machine of that release: a clone of the last commit, every
+#     install done by the two commands themselves;
 #   - the package as Debian's own machines build and check it, on each of PACKAGE_RELEASES: built
 #     in a clean chroot holding only its Build-Depends (its build-time tests included), lintian of
 #     that release, autopkgtest in a testbed of that release (unshare), and piuparts' install and
@@ -14,6 +15,7 @@
 # --fresh); the logs and packages land in RELEASES_OUT.
 #   scripts/releases.sh [--fresh]
 set -euo pipefail
+shopt -s inherit_errexit
 repo=$(cd "$(dirname "$0")/.." && pwd)
 TEST_RELEASES=${TEST_RELEASES-trixie sid}
 TEST_STAGES=${TEST_STAGES-packages native cross}
@@ -78,9 +80,10 @@ base_of() {
     sources_for "$release" >"$cache/$release.sources"
     local options=()
     mapfile -t options < <(apt_options "$release")
-    mmdebstrap --quiet --variant=buildd "${options[@]}" "$release" "$cache/$release-new.tar.gz" \
-      "$cache/$release.sources" >&2
-    mv "$cache/$release-new.tar.gz" "$tarball"
+    local made
+    made=$(mktemp "$cache/$release-XXXXXX.tar.gz")
+    mmdebstrap --quiet --variant=buildd "${options[@]}" "$release" "$made" "$cache/$release.sources" >&2
+    mv "$made" "$tarball"
   fi
   echo "$tarball"
 }
@@ -102,7 +105,7 @@ new_chroot() {  # release: a chroot of its base, mounted, with the network's nam
 in_chroot() {  # root command...: as a fresh login of root there would run it
   local root=$1
   shift
-  chroot "$root" /usr/bin/env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin HOME=/root LANG=C.UTF-8 CI="${CI:-}" \
+  chroot "$root" /usr/bin/env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin HOME=/root LANG=C.UTF-8 ${CI+CI="$CI"} \
     DEBIAN_FRONTEND=noninteractive "$@"
 }
 
@@ -147,6 +150,14 @@ test_chroot() {
   fi
   echo "$root" >"$out/$release.root"
 }
+# make run as a new user's first command: its packages alone build the program (it would then start
+# it; without a display, the program answers --version).
+make_run_in_chroot() {
+  local root
+  root=$(cat "$out/$1.root")
+  in_chroot "$root" make -C /build/deskcalc build BUILD_DIR=build-run JOBS="$jobs"
+  in_chroot "$root" /build/deskcalc/build-run/deskcalc --version
+}
 make_test_in_chroot() {
   local release=$1 root
   root=$(cat "$out/$release.root")
@@ -159,6 +170,7 @@ test_release() {
   local release=$1 stage result seconds
   step "$release" chroot test_chroot "$release"
   [ "$step_status" -eq 0 ] || return 0
+  step "$release" make-run make_run_in_chroot "$release"
   step "$release" make-test make_test_in_chroot "$release"
   # Each stage of make test as a row of its own, from make test's summary.
   [ -f "$out/$release-stages.txt" ] || return 0
