@@ -83,7 +83,7 @@ base_of() {
     local made
     made=$(mktemp "$cache/$release-XXXXXX.tar.gz")
     mmdebstrap --quiet --variant=buildd "${options[@]}" "$release" "$made" "$cache/$release.sources" >&2
-    mv "$made" "$tarball"
+    chmod 644 "$made" && mv "$made" "$tarball"
   fi
   echo "$tarball"
 }
