@@ -51,8 +51,8 @@ apt_install "${host_packages[@]}"
 # A package the archive lists but does not hold answers 404: this release cannot be set up here.
 unavailable() {
   grep -q '404' "$1" || return 0
-  echo "cross-deps.sh: $arch is not available here: this machine's archive lacks packages of" \
-    "$(. /etc/os-release && echo "${VERSION_CODENAME:-$ID}") for it (above)" >&2
+  echo "$arch: this machine's archive lacks $(. /etc/os-release && echo "${VERSION_CODENAME:-$ID}")'s" \
+    "packages for it (404, above)" >&2
   exit 77
 }
 errors=$(mktemp)

@@ -159,12 +159,13 @@ make_run_in_chroot() {
   in_chroot "$root" /build/deskcalc/build-run/deskcalc --version
 }
 make_test_in_chroot() {
-  local release=$1 root
-  root=$(cat "$out/$release.root")
-  trap 'stop_chroot "$root"' EXIT
-  in_chroot "$root" make -C /build/deskcalc test TEST_STAGES="$TEST_STAGES" JOBS="$jobs" &
-  wait $! || { cp "$root/build/deskcalc/build/make-test-stages.txt" "$out/$release-stages.txt" 2>/dev/null; return 1; }
-  cp "$root/build/deskcalc/build/make-test-stages.txt" "$out/$release-stages.txt"
+  local release=$1 status=0
+  test_root=$(cat "$out/$release.root")
+  trap 'stop_chroot "$test_root"' EXIT
+  in_chroot "$test_root" make -C /build/deskcalc test TEST_STAGES="$TEST_STAGES" JOBS="$jobs" &
+  wait $! || status=$?
+  cp "$test_root/build/deskcalc/build/make-test-stages.txt" "$out/$release-stages.txt" || true
+  return "$status"
 }
 test_release() {
   local release=$1 stage result seconds
