@@ -29,15 +29,12 @@ jobs=${JOBS:-2}
 
 "$repo/scripts/install-deps.sh" releases
 rm -rf "$out" && mkdir -p "$out/logs" "$cache"
-table="$out/table.txt"
-: >"$table"
 record() { printf '%-9s %-14s %-60s %5s s\n' "$1" "$2" "$3" "$4" >>"$table"; }  # release stage result seconds
 
 # ---- Chroots, always taken down again --------------------------------------------------------
-# Every chroot made is listed in one file, so that whichever process ends first, or is interrupted,
-# finds and takes down what is left.
-chroot_list="$out/chroots.txt"
-: >"$chroot_list"
+# The tests and the packages run side by side (one downloads while the other computes), each with
+# a table and a list of its chroots of its own: a stage that fails takes down what its own side
+# left, and the end of the run, however it ends, takes down whatever any side left.
 stop_chroot() {  # the processes still running inside, its mounts, then the tree
   local root=$1 pid
   for pid in /proc/[0-9]*; do
@@ -50,13 +47,19 @@ stop_chroot() {  # the processes still running inside, its mounts, then the tree
     rm -rf --one-file-system "$root"
   fi
 }
-cleanup() {
-  local root
-  while read -r root; do [ -d "$root" ] && stop_chroot "$root"; done <"$chroot_list"
+cleanup() {  # [LIST...]: the chroots of those lists (default: every side's)
+  local root lists=("$@")
+  [ ${#lists[@]} -gt 0 ] || lists=("$out"/chroots-*.txt)
+  cat "${lists[@]}" 2>/dev/null | while read -r root; do [ -d "$root" ] && stop_chroot "$root"; done
+  true
+}
+stop_descendants() {  # every process this run started, the deepest first
+  local child
+  for child in $(pgrep -P "$1"); do stop_descendants "$child"; kill "$child" 2>/dev/null; done
   true
 }
 trap cleanup EXIT
-trap 'exit 130' INT TERM
+trap 'stop_descendants $$; exit 130' INT TERM
 
 # This machine's apt sources with its suite replaced: every stanza of the machine's release, its
 # updates and security suites among them; unstable has neither.
@@ -114,7 +117,6 @@ in_chroot() {  # root command...: as a fresh login of root there would run it
 # shows the end of its log, takes down the chroots left and marks the whole run failed. A stage
 # that is done with its chroot takes it down itself. (Never called in a condition: bash would then
 # ignore the stage's own failures.)
-failed=0
 step() {
   local release=$1 stage=$2 log="$out/logs/$1-$2.log" start=$SECONDS
   shift 2
@@ -128,10 +130,9 @@ step() {
   if [ "$step_status" -eq 0 ]; then
     record "$release" "$stage" passed $((SECONDS - start))
   else
-    failed=1
     record "$release" "$stage" "failed (log: logs/$(basename "$log"))" $((SECONDS - start))
     echo "releases: $release $stage failed; the end of its log:" && tail -n 40 "$log"
-    cleanup  # what the failed stage left
+    cleanup "$chroot_list"  # what this side left
   fi
 }
 
@@ -229,12 +230,17 @@ piuparts_package() {  # release: installed into and purged from a minimal system
 }
 
 # ---- The runs -----------------------------------------------------------------------------------
-for release in $TEST_RELEASES; do test_release "$release"; done
-if [ -n "$PACKAGE_RELEASES" ]; then
+run_tests() {
+  table="$out/table-tests.txt" chroot_list="$out/chroots-tests.txt"
+  local release
+  for release in $TEST_RELEASES; do test_release "$release"; done
+}
+run_packages() {
+  table="$out/table-packages.txt" chroot_list="$out/chroots-packages.txt"
+  local release
   step source source-package source_package
-  packages=$PACKAGE_RELEASES
-  [ "$step_status" -eq 0 ] || packages=""
-  for release in $packages; do
+  [ "$step_status" -eq 0 ] || return 0
+  for release in $PACKAGE_RELEASES; do
     step "$release" package-build build_package "$release"
     [ "$step_status" -eq 0 ] || continue
     step "$release" autopkgtest autopkgtest_package "$release"
@@ -242,12 +248,21 @@ if [ -n "$PACKAGE_RELEASES" ]; then
       step "$release" piuparts piuparts_package "$release"
     fi
   done
-fi
+}
+touch "$out/table-tests.txt" "$out/table-packages.txt" "$out/chroots-tests.txt" "$out/chroots-packages.txt"
+# The bases first, one at a time: both sides read them.
+for release in $TEST_RELEASES $PACKAGE_RELEASES; do base_of "$release" >/dev/null; done
+sides=()
+[ -z "$TEST_RELEASES" ] || { run_tests & sides+=($!); }
+[ -z "$PACKAGE_RELEASES" ] || { run_packages & sides+=($!); }
+for side in "${sides[@]}"; do wait "$side" || true; done
 cleanup
 
 echo "==== releases: the table (logs and packages in $out) ===="
 printf '%-9s %-14s %-60s %7s\n' release stage result time
-cat "$table"
-[ "$failed" -eq 0 ] && echo "==== releases: every stage passed or is unavailable here ====" ||
+cat "$out/table-tests.txt" "$out/table-packages.txt"
+if grep -q ' failed' "$out/table-tests.txt" "$out/table-packages.txt"; then
   echo "==== releases: some stage FAILED ===="
-exit "$failed"
+  exit 1
+fi
+echo "==== releases: every stage passed or is unavailable here ===="
