@@ -2,7 +2,8 @@
 # SPDX-License-Identifier: MIT
 # The project on the other Debian releases, each in clean chroots made from this machine's own apt
 # sources with the suite replaced:
-#   - make run's build, then make test's stages (TEST_STAGES), in a fresh chroot of each of
+#   - make run's build, then make test's stages (TEST_STAGES, with the emulated architectures
+#     CROSS_TEST_ARCHS), in a fresh chroot of each of
 #     TEST_RELEASES, as on a fresh machine of that release: a clone of the last commit, every
 #     install done by the two commands themselves;
 #   - the package as Debian's own machines build and check it, on each of PACKAGE_RELEASES: built
@@ -19,6 +20,9 @@ shopt -s inherit_errexit
 repo=$(cd "$(dirname "$0")/.." && pwd)
 TEST_RELEASES=${TEST_RELEASES-trixie sid}
 TEST_STAGES=${TEST_STAGES-packages native cross}
+# The emulated architectures there: the host's make test runs arm64 and s390x already; s390x alone
+# shows a big-endian processor with each release's cross compiler.
+CROSS_TEST_ARCHS=${CROSS_TEST_ARCHS-s390x}
 PACKAGE_RELEASES=${PACKAGE_RELEASES-bookworm trixie sid}
 PIUPARTS_RELEASES=${PIUPARTS_RELEASES-bookworm trixie}
 cache=${RELEASES_CACHE:-/var/cache/deskcalc-releases}
@@ -163,7 +167,8 @@ make_test_in_chroot() {
   local release=$1 status=0
   test_root=$(cat "$out/$release.root")
   trap 'stop_chroot "$test_root"' EXIT
-  in_chroot "$test_root" make -C /build/deskcalc test TEST_STAGES="$TEST_STAGES" JOBS="$jobs" &
+  in_chroot "$test_root" make -C /build/deskcalc test TEST_STAGES="$TEST_STAGES" CROSS_TEST_ARCHS="$CROSS_TEST_ARCHS" \
+    JOBS="$jobs" &
   wait $! || status=$?
   cp "$test_root/build/deskcalc/build/make-test-stages.txt" "$out/$release-stages.txt" || true
   return "$status"
