@@ -2,10 +2,9 @@
 # SPDX-License-Identifier: MIT
 # The project on the other Debian releases, each in clean chroots made from this machine's own apt
 # sources with the suite replaced:
-#   - make run's build, then make test's stages (TEST_STAGES, with the emulated architectures
-#     CROSS_TEST_ARCHS), in a fresh chroot of each of
-#     TEST_RELEASES, as on a fresh machine of that release: a clone of the last commit, every
-#     install done by the two commands themselves;
+#   - make run's build, then make test's stages (TEST_STAGES, the emulated ones for
+#     CROSS_TEST_ARCHS), in a fresh chroot of each of TEST_RELEASES, as on a fresh machine of that
+#     release: a clone of the last commit, every install done by the two commands themselves;
 #   - the package as Debian's own machines build and check it, on each of PACKAGE_RELEASES: built
 #     in a clean chroot holding only its Build-Depends (its build-time tests included), lintian of
 #     that release, autopkgtest in a testbed of that release (unshare), and piuparts' install and
