@@ -30,6 +30,10 @@ const std::string kFifteenLetters =
     "\xC3\x84\xC3\x96\xC3\x9C\xC3\x9F\xC3\xA9\xC3\xA8\xC3\xAA\xC3\xA0\xC3\xA7\xC3\xB1\xC3\xB8\xC3\xA5\xC3"
     "\xA6\xC5\x93\xC5\xBE";
 
+// 1 + 2^-53 + 2^-64: halfway between two extended values, the lower of which is halfway between
+// two doubles. To even it is 1, the least bit more and it is the double above.
+const std::string kHalfwayTwice = "1.0000000000000001110765125711399292640635394491255283355712890625";
+
 struct HostileLine {
   std::string name;
   std::string (*text)();        // made when its test runs: a line may be megabytes long
@@ -45,6 +49,9 @@ const HostileLine kLines[] = {
     {"LongRunOfLeadingZeros", [] { return Repeated(LongLineChars(), '0') + "7"; }, 7},
     {"LongRunOfZerosAfterThePoint", [] { return "." + Repeated(LongLineChars(), '0') + "7"; },
      0},  // underflow
+    {"AHalfwayPointAndLongZeros", [] { return kHalfwayTwice + Repeated(LongLineChars(), '0'); }, 1},
+    {"AHalfwayPointAndADigitFarBehind", [] { return kHalfwayTwice + Repeated(LongLineChars(), '0') + "1"; },
+     0x1.0000000000001p+0},
     {"LongRunAndABadEnd", [] { return Repeated(LongLineChars(), '7') + "x"; }, std::nullopt},
     {"LongFractionAndABadEnd", [] { return "0." + Repeated(LongLineChars(), '3') + "?"; }, std::nullopt},
     {"ManyBlanks", [] { return Repeated(BlankRunChars(), ' '); }, std::nullopt},

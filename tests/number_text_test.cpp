@@ -96,7 +96,7 @@ const ReadingCase kReadingExamples[] = {
     {"-1e-400", Value(-0.0)},
     {"1e-4999", Value(0.0)},  // beyond even extended's subnormals
     {"0.000000000000000000000000000000000000001e39", Value(1)},
-    // either side of the limits of a short text: 19 and 20 digits, 10^27 and 10^28
+    // integers of 19 and 20 digits, large and small powers of ten
     {"9999999999999999999", Value(0x1.158e460913dp+63)},
     {"99999999999999999999", Value(0x1.5af1d78b58c4p+66)},
     {"123456789e27", Value(0x1.7c6e3bfccd992p+116)},
@@ -107,6 +107,7 @@ const ReadingCase kReadingExamples[] = {
     // rounding would give 1 + 2^-52
     {"1.00000000000000011102230246251566636831481088739152", Value(1)},
     {"1.00000000000000011102230246251565404236316680908203126", Value(1)},
+    {"1.00000000000000011102230246251565404236316680908203125", Value(1)},  // the tie itself, to even
     // display-sized texts round twice as well (one rounding would give the next double up)
     {"53.04479450442388", Value(0x1.a85bbd389c542p+5)},
     {"8728365575585.916504", Value(0x1.fc0ec84b687aap+42)},
@@ -152,6 +153,10 @@ const ReadingCase kReadingExamples[] = {
     {"2e308", kOverflow},
     {"1e4000", kOverflow},
     {"1.18973149535723176e4932", kOverflow},  // still finite in extended
+    // the top of the extended range: below the halfway point above its largest value, that value
+    // (beyond the double's); above it, beyond the extended range
+    {"1.18973149535723176505e4932", kOverflow},
+    {"1.18973149535723176506e4932", kConvertError},
 };
 
 class ReadsText : public testing::TestWithParam<ReadingCase> {};

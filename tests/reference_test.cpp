@@ -14,7 +14,6 @@
 
 #include "calc/arithmetic.h"
 #include "calc/calculator.h"
-#include "calc/decimal_reading.h"
 #include "calc/keypad.h"
 #include "calc/number_text.h"
 #include "calc/session.h"
@@ -249,25 +248,6 @@ TEST(RandomTexts, ReadAsTheReferenceReadsThem) { ExpectTextsReadAsTheReference(R
 TEST(RandomTexts, NearHalfwayPointsRoundTwice) { ExpectTextsReadAsTheReference(NearHalfwayText); }
 TEST(RandomTexts, AtTheDigitLimitOfReading) { ExpectTextsReadAsTheReference(AtTheDigitLimit); }
 TEST(RandomTexts, NearTheEdgesOfBothRanges) { ExpectTextsReadAsTheReference(NearEdgeText); }
-
-// The first rounding alone, on the short path of reading (up to 19 digits, a power of ten up to
-// 27) and a little past it: seen through doubles, a wrong last bit of extended shows only near a
-// double's halfway point.
-constexpr int kShortPathPowers = 30;
-TEST(RandomDecimals, ShortOnesRoundOnceIntoExtended) {
-  Rng rng = TestRandom();
-  ExpectNoFindings([&]() -> Finding {
-    const std::string digits = std::to_string(Uniform(rng, 1, 9)) + Digits(rng, Uniform(rng, 0, 18));
-    const int power = Uniform(rng, -kShortPathPowers, kShortPathPowers);
-    const calc::Extended calc_value = *calc::DecimalToExtended(digits, "", power);
-    const reference::ExtendedValue expected = reference::RoundToExtended({false, digits, power});
-    const reference::ExtendedValue actual{calc_value.significand, calc_value.exponent};
-    if (actual == expected) return {};
-    return digits + "e" + std::to_string(power) + ": calc " + std::to_string(actual.significand) + " x 2^" +
-           std::to_string(actual.exponent) + ", reference " + std::to_string(expected.significand) + " x 2^" +
-           std::to_string(expected.exponent);
-  });
-}
 
 // ---- Random operands through the keys ----------------------------------------------------------
 
