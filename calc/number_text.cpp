@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cmath>
 #include <optional>
+#include <stdexcept>
 #include <string>
 
 #include "calc/extended.h"
@@ -119,6 +120,7 @@ double TextToValue(std::string_view text, DecimalSeparator separator) {
 
 ShownDigits ShownDigitsOf(double value) {
   if (value == 0) return {};  // negative zero shows no sign
+  if (!std::isfinite(value)) throw std::invalid_argument("no digits to show: not a finite value");
 
   // The double's exact decimal expansion rounded to 18 significant digits, to nearest:
   // "d.ddddddddddddddddde+XX".

@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <iomanip>
 #include <ostream>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <tuple>
@@ -244,6 +245,10 @@ TEST_P(WritesValue, AsCalcAndTheReferenceBothWrite) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Examples, WritesValue, testing::ValuesIn(kWritingExamples));
+
+TEST(WritesValue, OnlyFiniteValues) {
+  for (const double x : {INFINITY, -INFINITY, NAN}) EXPECT_THROW(ValueToText(x), std::invalid_argument) << x;
+}
 
 // The two steps of ValueToText, with the examples of number_text.h.
 TEST(WritesValue, InTwoSteps) {
