@@ -16,7 +16,6 @@
 #include <string_view>
 #include <tuple>
 
-#include "calc/utf8.h"
 #include "tests/reference/checks.h"
 #include "tests/reference/reference.h"
 
@@ -164,10 +163,10 @@ class ReadsText : public testing::TestWithParam<ReadingCase> {};
 
 TEST_P(ReadsText, AsCalcAndTheReferenceBothRead) {
   const ReadingCase& c = GetParam();
-  const auto [outcome, bad_message] = proof::CalcReading(c.text, c.separator);
+  const auto [outcome, bad_message] = tests::CalcReading(c.text, c.separator);
   EXPECT_FALSE(bad_message) << *bad_message;
   EXPECT_EQ(outcome, c.expected);
-  EXPECT_EQ(reference::ReadText(c.text, utf8::Encode(c.separator)), c.expected);
+  EXPECT_EQ(reference::ReadText(c.text, DecimalSeparator(c.separator).text()), c.expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(Examples, ReadsText, testing::ValuesIn(kReadingExamples));
@@ -241,7 +240,7 @@ class WritesValue : public testing::TestWithParam<WritingCase> {};
 TEST_P(WritesValue, AsCalcAndTheReferenceBothWrite) {
   const WritingCase& c = GetParam();
   EXPECT_EQ(ValueToText(c.value, c.separator), c.expected);
-  EXPECT_EQ(reference::ShowValue(c.value, utf8::Encode(c.separator)), c.expected);
+  EXPECT_EQ(reference::ShowValue(c.value, DecimalSeparator(c.separator).text()), c.expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(Examples, WritesValue, testing::ValuesIn(kWritingExamples));

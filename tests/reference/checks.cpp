@@ -16,7 +16,7 @@
 #include "tests/reference/reference.h"
 #include "tests/separators.h"
 
-namespace proof {
+namespace tests {
 namespace {
 
 using reference::Error;
@@ -155,7 +155,7 @@ class ScriptRun {
   Finding CheckFailedKeyKeptState(const Snapshot& before, std::string_view caption,
                                   const std::string& where) const {
     calc::CalculatorState expected = before.state;
-    if (const std::uint8_t code = calc::OperatorCodeOf(caption)) expected.OperatorCode = code;
+    if (const int tag = calc::FindKey(caption)->tag) expected.OperatorCode = static_cast<std::uint8_t>(tag);
     if (!SameState(session_.state(), expected)) return where + ": the failed key changed the state";
     const std::string expected_line = caption == "MR" ? Shown(before.state.MemoryValue) : before.line;
     if (display().line != expected_line)
@@ -220,7 +220,7 @@ std::pair<Outcome, Finding> CalcReading(std::string_view text, char32_t separato
 }
 
 Finding CheckTextReading(std::string_view text, char32_t separator) {
-  const Outcome expected = reference::ReadText(text, calc::utf8::Encode(separator));
+  const Outcome expected = reference::ReadText(text, calc::DecimalSeparator(separator).text());
   const auto [actual, bad_message] = CalcReading(text, separator);
   if (bad_message) return bad_message;
   if (!(actual == expected)) {
@@ -231,7 +231,7 @@ Finding CheckTextReading(std::string_view text, char32_t separator) {
 }
 
 Finding CheckShownText(double x, char32_t separator) {
-  const std::string separator_text = calc::utf8::Encode(separator);
+  const std::string separator_text(calc::DecimalSeparator(separator).text());
   const std::string shown = calc::ValueToText(x, separator);
   const std::string where = "ValueToText(" + reference::Describe({Error::kNone, x}) + ")";
   const std::string expected = reference::ShowValue(x, separator_text);
@@ -257,8 +257,8 @@ Finding CheckShownText(double x, char32_t separator) {
       return where + ": negated shows " + Quote(negative) + " beside " + Quote(positive);
   }
 
-  for (const char32_t other : tests::kSeparators) {
-    const std::string other_text = calc::utf8::Encode(other);
+  for (const char32_t other : kSeparators) {
+    const std::string other_text(calc::DecimalSeparator(other).text());
     const std::size_t first = shown.find(other_text);
     if (other != separator && first != std::string::npos)
       return where + ": " + Quote(shown) + " holds another separator";
@@ -280,4 +280,4 @@ Finding CheckKeyScript(std::string_view script) {
   return {};
 }
 
-}  // namespace proof
+}  // namespace tests

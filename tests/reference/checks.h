@@ -11,7 +11,7 @@
 #include "calc/calculator.h"
 #include "tests/reference/reference.h"
 
-namespace proof {
+namespace tests {
 
 using Finding = std::optional<std::string>;
 
@@ -47,4 +47,7 @@ Finding CheckShownText(double x, char32_t separator);
 //   reference's arithmetic and digits.
 Finding CheckKeyScript(std::string_view script);
 
-}  // namespace proof
+}  // namespace tests
+
+// The former name, still used by tests/window/tst_random_window.cpp.
+namespace proof = tests;
