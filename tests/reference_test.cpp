@@ -9,6 +9,8 @@
 #include <cfloat>
 #include <cmath>
 #include <cstdio>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -423,6 +425,17 @@ std::string RandomKeyScript(Rng& rng) {
 TEST(RandomKeyScripts, KeepEveryKeysRules) {
   Rng rng = TestRandom();
   ExpectNoFindings([&] { return CheckKeyScript(RandomKeyScript(rng)); });
+}
+
+// The keys scenario, whose every step calc-replay's test holds to keys.expected, judged by the
+// reference: each "=" by its arithmetic, digits and trace, each error by its message, each failed
+// key by what it kept.
+TEST(KeyScenario, KeepsEveryKeysRules) {
+  std::ifstream file(DESKCALC_SCENARIOS_DIR "/keys.txt", std::ios::binary);
+  ASSERT_TRUE(file) << "no " DESKCALC_SCENARIOS_DIR "/keys.txt";
+  const std::string script{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+  const Finding finding = CheckKeyScript(script);
+  EXPECT_FALSE(finding) << *finding;
 }
 
 }  // namespace

@@ -145,6 +145,7 @@ class ScriptRun {
     if (error != Error::kNone && IsQuiet(caption))
       return where + ": raised " + reference::Describe(observed.outcome);
     if (caption == "=") return CheckEquals(before, error, where);
+    if (Finding finding = CheckValueKey(caption, before, error, where)) return finding;
     if (display().trace != before.trace) return where + ": trace changed to " + Quote(display().trace);
     if (error != Error::kNone) return CheckFailedKeyKeptState(before, caption, where);
     return {};
@@ -160,6 +161,38 @@ class ScriptRun {
     const std::string expected_line = caption == "MR" ? Shown(before.state.MemoryValue) : before.line;
     if (display().line != expected_line)
       return where + ": the failed key left display " + Quote(display().line);
+    return {};
+  }
+
+  // The value and memory keys against the reference, from the display line they read: what they
+  // show or keep, or the error they raise. Sqrt of a negative and 1/X of zero do nothing.
+  Finding CheckValueKey(std::string_view caption, const Snapshot& before, Error error,
+                        const std::string& where) const {
+    const bool to_memory = caption == "M+" || caption == "M-";
+    if (!to_memory && caption != "-/+" && caption != "Sqrt" && caption != "1/X") return {};
+    const Outcome read = reference::ReadText(before.line, separator());
+    const double x = read.value, memory = before.state.MemoryValue;
+    Outcome expected = read;
+    if (read.error != Error::kNone) {
+      // the reading's error
+    } else if (caption == "-/+") {
+      expected.value = -x;
+    } else if (caption == "Sqrt" || caption == "1/X") {
+      if (caption == "Sqrt" ? x < 0 : x == 0) return {};
+      expected = caption == "Sqrt" ? reference::SquareRoot(x) : reference::Reciprocal(x);
+    } else {
+      expected = caption == "M+" ? reference::Evaluate(calc::kAdd, x, memory)
+                                 : reference::Evaluate(calc::kSubtract, memory, x);
+    }
+    if (error != expected.error) return Disagreement(where, ErrorName(error), ErrorName(expected.error));
+    if (error != Error::kNone) return {};
+    if (to_memory) {
+      return SameBits(session_.state().MemoryValue, expected.value)
+                 ? Finding{}
+                 : where + ": memory differs from the reference";
+    }
+    const std::string shown = Shown(expected.value);
+    if (display().line != shown) return Disagreement(where + " display", Quote(display().line), Quote(shown));
     return {};
   }
 
