@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 // TextToValue's time against the length of the display line, 1 MB and 10 MB: reading is linear,
 // so ten times the text should take about ten times as long, whether the line is read (a long
-// fraction, a digit lost in blanks) or refused (a bad character at the very end).
+// fraction, a digit lost in blanks, a halfway point between extended values and a last digit far
+// behind it) or refused (a bad character at the very end).
 //
 // Each iteration reads a line that is not in the processor's caches (it cycles through copies
 // filling well beyond them), so that both lengths are read from main memory: a 1 MB line read
@@ -23,6 +24,10 @@ constexpr long kMegabyte = 1'000'000;
 constexpr long kCopiedBytes = 64 * kMegabyte;  // well beyond any cache of this machine
 
 std::string LongFraction(long length) { return "0." + std::string(length - 2, '3'); }
+std::string NearHalfway(long length) {  // 1 + 2^-53 + 2^-64, then zeros and a 1
+  const std::string halfway = "1.0000000000000001110765125711399292640635394491255283355712890625";
+  return halfway + std::string(length - halfway.size() - 1, '0') + "1";
+}
 std::string BadEnd(long length) { return std::string(length - 1, '7') + "x"; }
 std::string DigitInBlanks(long length) {
   return std::string(length / 2, ' ') + "5" + std::string(length - length / 2 - 1, ' ');
@@ -64,6 +69,7 @@ void Lengths(benchmark::internal::Benchmark* b) {
 }
 
 BENCHMARK_CAPTURE(ReadCold, LongFraction, LongFraction)->Apply(Lengths);
+BENCHMARK_CAPTURE(ReadCold, NearHalfway, NearHalfway)->Apply(Lengths);
 BENCHMARK_CAPTURE(ReadCold, BadEnd, BadEnd)->Apply(Lengths);
 BENCHMARK_CAPTURE(ReadCold, DigitInBlanks, DigitInBlanks)->Apply(Lengths);
 BENCHMARK_CAPTURE(ReadWarm, LongFraction, LongFraction)->Apply(Lengths);

@@ -7,36 +7,24 @@
 
 #include "calc/errors.h"
 #include "calc/extended.h"
-#include "calc/extended_detail.h"
 
 namespace calc {
 namespace {
-
-using detail::Wide;
-
-// Results of the calculator's operations on doubles lie between 2^-2148 and 2^2098 (or are zero),
-// well inside extended's normal range, where its range has nothing to round: were one to leave
-// it, it would be beyond the double range as well. So MPFR's range need only hold them, which it
-// does unless a caller has narrowed it; then they go the whole way.
-constexpr mpfr_exp_t kOperationExponentBound = 2200;
 
 // An operation of MPFR's on two operands (the square root ignores the second).
 using Operation = int (*)(mpfr_ptr, mpfr_srcptr, mpfr_srcptr, mpfr_rnd_t);
 
 double RoundedTwice(Operation operation, double a, double b) {
-  // The operands become MPFR's numbers inside the range the operation runs in.
-  const auto run = [&](mpfr_ptr r) {
-    const Wide x(a), y(b);
+  const std::optional<double> result = extended::RoundedTwice([&](mpfr_ptr r) {
+    extended::MpfrNumber x(extended::kDouble.precision), y(extended::kDouble.precision);
+    mpfr_set_d(x, a, MPFR_RNDN);  // exact
+    mpfr_set_d(y, b, MPFR_RNDN);
     return operation(r, x, y, MPFR_RNDN);
-  };
-  if (mpfr_get_emin() <= -kOperationExponentBound && mpfr_get_emax() >= kOperationExponentBound) {
-    Wide result;
-    run(result);
-    return RoundToDouble(result.Parts());
-  }
-  const std::optional<Extended> extended = detail::RoundedOnce(run);
-  if (!extended) throw EOverflow();
-  return RoundToDouble(*extended);
+  });
+  // Results of operations on doubles lie between 2^-2148 and 2^2098 (or are zero), well inside
+  // extended's range; beyond it would be beyond the double's as well.
+  if (!result) throw EOverflow();
+  return *result;
 }
 
 int SquareRootOfFirst(mpfr_ptr r, mpfr_srcptr operand, mpfr_srcptr, mpfr_rnd_t rounding) {

@@ -2,13 +2,12 @@
 #include "calc/number_text.h"
 
 #include <algorithm>
-#include <array>
 #include <charconv>
 #include <cmath>
 #include <optional>
+#include <stdexcept>
 #include <string>
 
-#include "calc/decimal_reading.h"
 #include "calc/extended.h"
 
 namespace calc {
@@ -69,66 +68,42 @@ bool Scan(std::string_view text, std::string_view separator, ScannedNumber& out)
   return pos == text.size();
 }
 
-// At most this many significant digits reach the general conversion; any digits past them are
-// replaced by one sticky digit, 1 when any of them is not zero. That moves the number, but only
-// within the open interval between two numbers of this many significant digits, and no halfway
-// point between neighbouring extended values lies inside such an interval: each is an integer
-// below 2^16384 (at most 4,933 digits) or m / 2^k with m odd, m < 2^65 and k <= 16,446, which is
-// m x 5^k / 10^k (at most 11,515 significant digits). So the correctly rounded extended value
-// stays the same, and a line of megabytes is scanned, never copied.
+// At most this many significant digits reach MPFR; any digits past them are replaced by one sticky
+// digit, 1 when any of them is not zero. That moves the number, but only within the open interval
+// between two numbers of this many significant digits, and no halfway point between neighbouring
+// extended values lies inside such an interval: each is an integer below 2^16384 (at most 4,933
+// digits) or m / 2^k with m odd, m < 2^65 and k <= 16,446, which is m x 5^k / 10^k (at most 11,515
+// significant digits). So the correctly rounded extended value stays the same, and the time a
+// line of megabytes takes is the time to scan it: MPFR weighs every digit it is given, and near a
+// halfway point ten million of them take it seconds.
 constexpr std::size_t kMaxSignificantDigits = 12'000;
-
-// The significant digits of both parts (no leading zeros; both empty for zero) and the power of
-// ten that scales them as one integer.
-struct SignificantDigits {
-  std::string_view integer;
-  std::string_view fraction;
-  long long power = 0;
-};
 
 std::string_view WithoutLeadingZeros(std::string_view digits) {
   return digits.substr(std::min(digits.find_first_not_of('0'), digits.size()));
 }
 
-bool AllZeros(std::string_view digits) { return digits.find_first_not_of('0') == std::string_view::npos; }
-
-SignificantDigits SignificantDigitsOf(const ScannedNumber& n) {
-  SignificantDigits d;
-  d.integer = WithoutLeadingZeros(n.integer_digits);
-  d.fraction = d.integer.empty() ? WithoutLeadingZeros(n.fraction_digits) : n.fraction_digits;
-  d.power = static_cast<long long>(n.exponent) - static_cast<long long>(n.fraction_digits.size());
-  return d;
-}
-
-// At most kMaxSignificantDigits of the digits and the sticky digit, rounded once; nothing beyond
-// the extended range.
-std::optional<Extended> ConvertCut(const SignificantDigits& d) {
-  const std::size_t from_integer = std::min(d.integer.size(), kMaxSignificantDigits);
-  const std::size_t from_fraction = std::min(d.fraction.size(), kMaxSignificantDigits - from_integer);
-  const std::string_view cut_integer = d.integer.substr(from_integer),
-                         cut_fraction = d.fraction.substr(from_fraction);
-
-  std::string digits;
-  digits.reserve(from_integer + from_fraction + 1);  // room for the sticky digit
-  digits.append(d.integer.substr(0, from_integer)).append(d.fraction.substr(0, from_fraction));
-  long long power = d.power + static_cast<long long>(cut_integer.size() + cut_fraction.size());
-  if (!AllZeros(cut_integer) || !AllZeros(cut_fraction)) {
-    digits += '1';
+// The scanned number in the only form MPFR is given, a sign, ASCII digits and a power of ten, so
+// that neither the separator in force nor the C library's locale enters its reading; its
+// significant digits cut to kMaxSignificantDigits and the sticky digit.
+std::string DigitsAndPower(const ScannedNumber& n) {
+  const std::string_view integer = WithoutLeadingZeros(n.integer_digits);
+  std::string text = n.negative ? "-0" : "0";
+  long long power = static_cast<long long>(n.exponent) - static_cast<long long>(n.fraction_digits.size());
+  std::size_t room = kMaxSignificantDigits;
+  bool sticky = false;
+  for (const std::string_view digits :
+       {integer, integer.empty() ? WithoutLeadingZeros(n.fraction_digits) : n.fraction_digits}) {
+    const std::size_t kept = std::min(digits.size(), room);
+    text.append(digits.substr(0, kept));
+    room -= kept;
+    power += static_cast<long long>(digits.size() - kept);
+    sticky = sticky || digits.find_first_not_of('0', kept) != std::string_view::npos;
+  }
+  if (sticky) {
+    text += '1';
     power -= 1;
   }
-  return DecimalToExtended(digits, {}, power);
-}
-
-// The scanned digits as one integer times a power of ten, rounded once into extended; nothing
-// beyond the extended range.
-std::optional<Extended> ToExtended(const ScannedNumber& n) {
-  const SignificantDigits d = SignificantDigitsOf(n);
-  if (d.integer.empty() && d.fraction.empty()) return Extended{.negative = n.negative};
-  std::optional<Extended> magnitude = d.integer.size() + d.fraction.size() <= kMaxSignificantDigits
-                                          ? DecimalToExtended(d.integer, d.fraction, d.power)
-                                          : ConvertCut(d);
-  if (magnitude) magnitude->negative = n.negative;
-  return magnitude;
+  return text.append("e").append(std::to_string(power));
 }
 
 }  // namespace
@@ -136,13 +111,16 @@ std::optional<Extended> ToExtended(const ScannedNumber& n) {
 double TextToValue(std::string_view text, DecimalSeparator separator) {
   ScannedNumber scanned;
   if (!Scan(text, separator.text(), scanned)) throw EConvertError(text);
-  const std::optional<Extended> extended = ToExtended(scanned);
-  if (!extended) throw EConvertError(text);
-  return RoundToDouble(*extended);
+  const std::string digits = DigitsAndPower(scanned);
+  const std::optional<double> value = extended::RoundedTwice(
+      [&](mpfr_ptr x) { return mpfr_strtofr(x, digits.c_str(), nullptr, 10, MPFR_RNDN); });
+  if (!value) throw EConvertError(text);
+  return *value;
 }
 
 ShownDigits ShownDigitsOf(double value) {
   if (value == 0) return {};  // negative zero shows no sign
+  if (!std::isfinite(value)) throw std::invalid_argument("no digits to show: not a finite value");
 
   // The double's exact decimal expansion rounded to 18 significant digits, to nearest:
   // "d.ddddddddddddddddde+XX".

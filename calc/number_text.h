@@ -37,7 +37,8 @@ namespace calc {
 double TextToValue(std::string_view text, DecimalSeparator separator = kDefaultSeparator);
 
 // Writes a double as the display shows it: LayOutDigits(ShownDigitsOf(value), separator). Never
-// fails on a finite value.
+// fails on a finite value; no key has another to show (beyond the largest double is EOverflow),
+// and infinity or NaN is std::invalid_argument.
 std::string ValueToText(double value, DecimalSeparator separator = kDefaultSeparator);
 
 // The digits a double shows: -1^negative x 0.digits x 10^exponent, at most 15 digits and no
@@ -50,7 +51,8 @@ struct ShownDigits {
 };
 
 // The 15 shown digits: the double's exact value rounded to 18 significant digits (to nearest), then
-// to 15 with the 16th digit deciding, half away from zero (a carry may leave a single "1").
+// to 15 with the 16th digit deciding, half away from zero (a carry may leave a single "1"). For a
+// finite value only: std::invalid_argument otherwise.
 ShownDigits ShownDigitsOf(double value);
 
 // The shown digits laid out with the separator: "0" for no digits, fixed notation when the

@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "calc/utf8.h"
 
-#include "calc/separator.h"
-
 namespace calc::utf8 {
 namespace {
 
@@ -57,8 +55,6 @@ bool IsValid(std::string_view text) {
   }
   return true;
 }
-
-std::string Encode(char32_t code_point) { return std::string(DecimalSeparator(code_point).text()); }
 
 std::optional<char32_t> SingleCodePoint(std::string_view text) {
   if (text.empty() || !IsValid(text) || CharLength(text, 0) != text.size()) return std::nullopt;

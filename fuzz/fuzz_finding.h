@@ -7,7 +7,7 @@
 
 #include "tests/reference/checks.h"
 
-inline void StopOn(const proof::Finding& finding) {
+inline void StopOn(const tests::Finding& finding) {
   if (!finding) return;
   std::fprintf(stderr, "finding: %s\n", finding->c_str());
   std::abort();

@@ -9,6 +9,6 @@
 #include "fuzz/fuzz_finding.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  StopOn(proof::CheckKeyScript(std::string_view(reinterpret_cast<const char*>(data), size)));
+  StopOn(tests::CheckKeyScript(std::string_view(reinterpret_cast<const char*>(data), size)));
   return 0;
 }

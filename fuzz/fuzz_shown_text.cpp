@@ -16,6 +16,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::memcpy(&bits, data, sizeof bits);
   const double x = std::bit_cast<double>(bits);
   if (!std::isfinite(x)) return 0;
-  for (const char32_t separator : tests::kSeparators) StopOn(proof::CheckShownText(x, separator));
+  for (const char32_t separator : tests::kSeparators) StopOn(tests::CheckShownText(x, separator));
   return 0;
 }

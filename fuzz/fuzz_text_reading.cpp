@@ -9,7 +9,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view text(reinterpret_cast<const char*>(data), size);
-  StopOn(proof::CheckTextReading(text, U'.'));
-  StopOn(proof::CheckTextReading(text, U','));
+  StopOn(tests::CheckTextReading(text, U'.'));
+  StopOn(tests::CheckTextReading(text, U','));
   return 0;
 }

@@ -28,7 +28,7 @@
 #include "tests/reference/random_cases.h"
 #include "tests/reference/reference.h"
 
-namespace proof {
+namespace tests {
 namespace {
 
 using reference::Error;
@@ -183,4 +183,4 @@ TEST(Corpus, EveryTextReadsAsItShould) {
 }
 
 }  // namespace
-}  // namespace proof
+}  // namespace tests

@@ -13,7 +13,7 @@
 #include "tests/reference/checks.h"
 #include "tests/reference/random_cases.h"
 
-namespace proof {
+namespace tests {
 namespace {
 
 // The longest lines are ten megabytes (a million blanks): far past the 12,000 digits that reading
@@ -30,6 +30,10 @@ const std::string kFifteenLetters =
     "\xC3\x84\xC3\x96\xC3\x9C\xC3\x9F\xC3\xA9\xC3\xA8\xC3\xAA\xC3\xA0\xC3\xA7\xC3\xB1\xC3\xB8\xC3\xA5\xC3"
     "\xA6\xC5\x93\xC5\xBE";
 
+// 1 + 2^-53 + 2^-64: halfway between two extended values, the lower of which is halfway between
+// two doubles. To even it is 1, the least bit more and it is the double above.
+const std::string kHalfwayTwice = "1.0000000000000001110765125711399292640635394491255283355712890625";
+
 struct HostileLine {
   std::string name;
   std::string (*text)();        // made when its test runs: a line may be megabytes long
@@ -45,6 +49,9 @@ const HostileLine kLines[] = {
     {"LongRunOfLeadingZeros", [] { return Repeated(LongLineChars(), '0') + "7"; }, 7},
     {"LongRunOfZerosAfterThePoint", [] { return "." + Repeated(LongLineChars(), '0') + "7"; },
      0},  // underflow
+    {"AHalfwayPointAndLongZeros", [] { return kHalfwayTwice + Repeated(LongLineChars(), '0'); }, 1},
+    {"AHalfwayPointAndADigitFarBehind", [] { return kHalfwayTwice + Repeated(LongLineChars(), '0') + "1"; },
+     0x1.0000000000001p+0},
     {"LongRunAndABadEnd", [] { return Repeated(LongLineChars(), '7') + "x"; }, std::nullopt},
     {"LongFractionAndABadEnd", [] { return "0." + Repeated(LongLineChars(), '3') + "?"; }, std::nullopt},
     {"ManyBlanks", [] { return Repeated(BlankRunChars(), ' '); }, std::nullopt},
@@ -73,17 +80,17 @@ struct Start {
 constexpr Start kStarts[] = {{"fresh", "2 M+ C"}, {"5 + pending", "2 M+ C 5 +"}};
 
 // A session after the start's keys; Type() then puts the hostile line on the display.
-struct Keys : calc::Session {
-  explicit Keys(std::string_view keys) { EXPECT_EQ(RunLine(keys), ""); }
+struct SessionAfter : calc::Session {
+  explicit SessionAfter(std::string_view keys) { EXPECT_EQ(RunLine(keys), ""); }
 };
 
 // Whether the key converts the display line as it finds it.
-bool ReadsTheLine(std::string_view caption, const calc::CalculatorState& s) {
-  if (caption == "=") return s.Operand1 != 0 && s.OperatorCode != calc::kNoOperator;
+bool ReadsTheLine(const calc::Key& key, const calc::CalculatorState& s) {
+  if (key.caption == "=") return s.Operand1 != 0 && s.OperatorCode != calc::kNoOperator;
   for (const std::string_view reader : {"-/+", "Sqrt", "1/X", "M+", "M-"}) {
-    if (caption == reader) return true;
+    if (key.caption == reader) return true;
   }
-  return calc::OperatorCodeOf(caption) != calc::kNoOperator &&
+  return key.tag != calc::kNoOperator &&
          !s.NewNumberPending;  // an operator key is refused before a new number
 }
 
@@ -97,29 +104,29 @@ TEST_P(HostileLines, EveryKeyGivesTheValueOrTheErrorOfTheLine) {
     for (const calc::Key& key : calc::kKeypad) {
       const std::string_view caption = key.caption;
       SCOPED_TRACE(std::string(start.name) + ", key " + std::string(caption));
-      Keys keys(start.keys);
-      keys.Type(text);
-      const calc::CalculatorState before = keys.state();
-      const std::string trace = keys.display().trace;
-      const calc::Raised error = keys.Press(key);
-      if (line.value || !ReadsTheLine(caption, before)) {
+      SessionAfter session(start.keys);
+      session.Type(text);
+      const calc::CalculatorState before = session.state();
+      const std::string trace = session.display().trace;
+      const calc::Raised error = session.Press(key);
+      if (line.value || !ReadsTheLine(key, before)) {
         EXPECT_FALSE(error) << error->message();
         continue;
       }
       ASSERT_TRUE(error);
       EXPECT_TRUE(error->message() == quoted) << "wrong message, " << error->message().size() << " bytes";
       calc::CalculatorState expected = before;
-      if (const std::uint8_t code = calc::OperatorCodeOf(caption)) expected.OperatorCode = code;
-      EXPECT_TRUE(SameState(keys.state(), expected));
-      EXPECT_TRUE(keys.display().line == text);
-      EXPECT_EQ(keys.display().trace, trace);
+      if (key.tag != calc::kNoOperator) expected.OperatorCode = static_cast<std::uint8_t>(key.tag);
+      EXPECT_TRUE(SameState(session.state(), expected));
+      EXPECT_TRUE(session.display().line == text);
+      EXPECT_EQ(session.display().trace, trace);
     }
   }
   if (line.value) {  // and the number is the one written
-    Keys keys("");
-    keys.Type(text);
-    EXPECT_FALSE(keys.Press("*"));
-    EXPECT_EQ(keys.state().Operand1, *line.value);
+    SessionAfter session("");
+    session.Type(text);
+    EXPECT_FALSE(session.Press("*"));
+    EXPECT_EQ(session.state().Operand1, *line.value);
   }
 }
 
@@ -127,32 +134,32 @@ INSTANTIATE_TEST_SUITE_P(Lines, HostileLines, testing::ValuesIn(kLines),
                          [](const testing::TestParamInfo<HostileLine>& info) { return info.param.name; });
 
 TEST(HostileLines, TheDigitKeyCountsCharactersNotBytes) {
-  Keys keys("");
+  SessionAfter session("");
   const std::string& fifteen_letters = kFifteenLetters;
-  keys.Type(fifteen_letters);
-  EXPECT_FALSE(keys.Press("7"));
-  EXPECT_EQ(keys.display().line, fifteen_letters);  // full at 15 characters, though 30 bytes long
-  keys.Type(fifteen_letters.substr(2));
-  EXPECT_FALSE(keys.Press("7"));
-  EXPECT_EQ(keys.display().line, fifteen_letters.substr(2) + "7");
-  keys.Type(Repeated(LongLineChars(), '7'));
-  EXPECT_FALSE(keys.Press("7"));
-  EXPECT_EQ(keys.display().line.size(), LongLineChars());
+  session.Type(fifteen_letters);
+  EXPECT_FALSE(session.Press("7"));
+  EXPECT_EQ(session.display().line, fifteen_letters);  // full at 15 characters, though 30 bytes long
+  session.Type(fifteen_letters.substr(2));
+  EXPECT_FALSE(session.Press("7"));
+  EXPECT_EQ(session.display().line, fifteen_letters.substr(2) + "7");
+  session.Type(Repeated(LongLineChars(), '7'));
+  EXPECT_FALSE(session.Press("7"));
+  EXPECT_EQ(session.display().line.size(), LongLineChars());
 }
 
 TEST(HostileLines, BackspaceRemovesOneWholeCharacter) {
-  Keys keys("");
+  SessionAfter session("");
   const std::string& fifteen_letters = kFifteenLetters;
-  keys.Type(fifteen_letters);
-  EXPECT_FALSE(keys.Press("Backspace"));
-  EXPECT_EQ(keys.display().line, fifteen_letters.substr(0, fifteen_letters.size() - 2));
-  keys.Type("5\xC3");
-  EXPECT_FALSE(keys.Press("Backspace"));
-  EXPECT_EQ(keys.display().line, "5");
-  keys.Type(Repeated(LongLineChars(), '7'));
-  EXPECT_FALSE(keys.Press("Backspace"));
-  EXPECT_EQ(keys.display().line.size(), LongLineChars() - 1);
+  session.Type(fifteen_letters);
+  EXPECT_FALSE(session.Press("Backspace"));
+  EXPECT_EQ(session.display().line, fifteen_letters.substr(0, fifteen_letters.size() - 2));
+  session.Type("5\xC3");
+  EXPECT_FALSE(session.Press("Backspace"));
+  EXPECT_EQ(session.display().line, "5");
+  session.Type(Repeated(LongLineChars(), '7'));
+  EXPECT_FALSE(session.Press("Backspace"));
+  EXPECT_EQ(session.display().line.size(), LongLineChars() - 1);
 }
 
 }  // namespace
-}  // namespace proof
+}  // namespace tests

@@ -15,7 +15,7 @@
 namespace calc {
 namespace {
 
-class Keys : public testing::Test {
+class KeySequences : public testing::Test {
  protected:
   Session session;
   std::string last_error;  // the shown text of the last error raised, "" when none
@@ -37,7 +37,7 @@ class Keys : public testing::Test {
   const TextDisplay& display() const { return session.display(); }
 };
 
-TEST_F(Keys, StartStateIsZeroAndDisplayShowsZero) {
+TEST_F(KeySequences, StartStateIsZeroAndDisplayShowsZero) {
   EXPECT_EQ(display().line, "0");
   const CalculatorState& s = state();
   EXPECT_EQ(s.Operand1, 0);
@@ -46,7 +46,7 @@ TEST_F(Keys, StartStateIsZeroAndDisplayShowsZero) {
   EXPECT_FALSE(s.NewNumberPending);
 }
 
-TEST_F(Keys, ClearKeepsOperatorMemoryAndFlags) {
+TEST_F(KeySequences, ClearKeepsOperatorMemoryAndFlags) {
   Press("4 M+ 5 + C");
   EXPECT_EQ(state().OperatorCode, kAdd);
   EXPECT_EQ(state().Operand1, 0);
@@ -55,7 +55,7 @@ TEST_F(Keys, ClearKeepsOperatorMemoryAndFlags) {
   EXPECT_EQ(display().line, "0");
 }
 
-TEST_F(Keys, EqualsLeavesTheShownValueAsFirstOperand) {
+TEST_F(KeySequences, EqualsLeavesTheShownValueAsFirstOperand) {
   Press("1 / 3 =");
   EXPECT_EQ(state().Operand1, 0.333333333333333);
   EXPECT_NE(state().Operand1, 1.0 / 3);
@@ -64,7 +64,7 @@ TEST_F(Keys, EqualsLeavesTheShownValueAsFirstOperand) {
   EXPECT_EQ(state().OperatorCode, kDivide);
 }
 
-TEST_F(Keys, MemoryRecallFeedsTheOperandWaitingForIt) {
+TEST_F(KeySequences, MemoryRecallFeedsTheOperandWaitingForIt) {
   Press("7 M+ C MR");
   EXPECT_EQ(state().Operand1, 7);
   Press("5 + MR");
@@ -72,21 +72,21 @@ TEST_F(Keys, MemoryRecallFeedsTheOperandWaitingForIt) {
   EXPECT_TRUE(state().NewNumberPending);  // so the next digit begins a new number
 }
 
-TEST_F(Keys, DigitKeyAppendsAfterValueAndMemoryKeys) {
+TEST_F(KeySequences, DigitKeyAppendsAfterValueAndMemoryKeys) {
   Press("9 Sqrt 1");
   EXPECT_EQ(display().line, "31");
   Press("C 2 M+ 5");
   EXPECT_EQ(display().line, "25");
 }
 
-TEST_F(Keys, OperatorTagKeepsItsLowEightBits) {
+TEST_F(KeySequences, OperatorTagKeepsItsLowEightBits) {
   Press("6");
   btnplClick(session.calculator(), 0x100 + kDivide);
   EXPECT_EQ(state().OperatorCode, kDivide);
 }
 
 // When a key fails, what it changed before the failing step stays and nothing after it happens.
-TEST_F(Keys, FailedOperatorKeepsTheNewCodeOnly) {
+TEST_F(KeySequences, FailedOperatorKeepsTheNewCodeOnly) {
   Press("2 + 3 =\n>abc");
   const CalculatorState before = state();
   Press("*");
@@ -97,7 +97,7 @@ TEST_F(Keys, FailedOperatorKeepsTheNewCodeOnly) {
   EXPECT_EQ(state().PointPressed, before.PointPressed);
 }
 
-TEST_F(Keys, DivisionByZeroKeepsTheReadOperand) {
+TEST_F(KeySequences, DivisionByZeroKeepsTheReadOperand) {
   Press("5 / 0");
   session.display().trace = "before";
   Press("=");
@@ -109,7 +109,7 @@ TEST_F(Keys, DivisionByZeroKeepsTheReadOperand) {
   EXPECT_EQ(display().line, "0");
 }
 
-TEST_F(Keys, OverflowInEvaluationChangesNothingButOperand2) {
+TEST_F(KeySequences, OverflowInEvaluationChangesNothingButOperand2) {
   Press(">1e300\n*\n>1e10");
   Press("=");
   EXPECT_EQ(last_error, "Floating point overflow.");
@@ -120,7 +120,7 @@ TEST_F(Keys, OverflowInEvaluationChangesNothingButOperand2) {
   EXPECT_EQ(display().trace, "Label1");
 }
 
-TEST_F(Keys, ResultBeyondTheLargestDoubleOnceShownCannotBeReadBack) {
+TEST_F(KeySequences, ResultBeyondTheLargestDoubleOnceShownCannotBeReadBack) {
   // The largest double shows as 1.79769313486232E308, which itself rounds beyond it: the result
   // is on the display and in Operand1, and the read-back step raises.
   Press(">1.7976931348623157e308\n*\n>1\n=");
@@ -130,7 +130,7 @@ TEST_F(Keys, ResultBeyondTheLargestDoubleOnceShownCannotBeReadBack) {
   EXPECT_EQ(state().ResultValue, 1.7976931348623157e308);
 }
 
-TEST_F(Keys, FailedMemoryKeysLeaveMemory) {
+TEST_F(KeySequences, FailedMemoryKeysLeaveMemory) {
   Press("3 M+\n>?");
   for (const char* key : {"M+", "M-"}) {
     Press(key);
@@ -143,7 +143,7 @@ TEST_F(Keys, FailedMemoryKeysLeaveMemory) {
   EXPECT_EQ(state().MemoryValue, -DBL_MAX);  // 3 + max rounds to max, minus max twice
 }
 
-TEST_F(Keys, RecallOfUnshowableMemoryWritesTheDisplayThenRaises) {
+TEST_F(KeySequences, RecallOfUnshowableMemoryWritesTheDisplayThenRaises) {
   Press(">1.7976931348623157e308\nM+ C");
   Press("MR");
   EXPECT_EQ(last_error, "Floating point overflow.");
@@ -151,7 +151,7 @@ TEST_F(Keys, RecallOfUnshowableMemoryWritesTheDisplayThenRaises) {
   EXPECT_EQ(state().Operand1, 0);
 }
 
-TEST_F(Keys, CommaSeparatorReadsAndWritesCommas) {
+TEST_F(KeySequences, CommaSeparatorReadsAndWritesCommas) {
   Press("sep ,");
   Press("7 / 2 =");
   EXPECT_EQ(display().line, "3,5");
@@ -161,7 +161,7 @@ TEST_F(Keys, CommaSeparatorReadsAndWritesCommas) {
 }
 
 // Pressing by caption is total: a text that is no caption presses nothing.
-TEST_F(Keys, AnUnknownCaptionPressesNothing) {
+TEST_F(KeySequences, AnUnknownCaptionPressesNothing) {
   Press("7 +");
   const CalculatorState before = state();
   for (const std::string_view caption : {"", "7 ", "plus", "sqrt"}) {

@@ -11,11 +11,11 @@
 #include <cstdint>
 #include <iomanip>
 #include <ostream>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <tuple>
 
-#include "calc/utf8.h"
 #include "tests/reference/checks.h"
 #include "tests/reference/reference.h"
 
@@ -96,7 +96,7 @@ const ReadingCase kReadingExamples[] = {
     {"-1e-400", Value(-0.0)},
     {"1e-4999", Value(0.0)},  // beyond even extended's subnormals
     {"0.000000000000000000000000000000000000001e39", Value(1)},
-    // either side of the limits of a short text: 19 and 20 digits, 10^27 and 10^28
+    // integers of 19 and 20 digits, large and small powers of ten
     {"9999999999999999999", Value(0x1.158e460913dp+63)},
     {"99999999999999999999", Value(0x1.5af1d78b58c4p+66)},
     {"123456789e27", Value(0x1.7c6e3bfccd992p+116)},
@@ -107,6 +107,7 @@ const ReadingCase kReadingExamples[] = {
     // rounding would give 1 + 2^-52
     {"1.00000000000000011102230246251566636831481088739152", Value(1)},
     {"1.00000000000000011102230246251565404236316680908203126", Value(1)},
+    {"1.00000000000000011102230246251565404236316680908203125", Value(1)},  // the tie itself, to even
     // display-sized texts round twice as well (one rounding would give the next double up)
     {"53.04479450442388", Value(0x1.a85bbd389c542p+5)},
     {"8728365575585.916504", Value(0x1.fc0ec84b687aap+42)},
@@ -152,16 +153,20 @@ const ReadingCase kReadingExamples[] = {
     {"2e308", kOverflow},
     {"1e4000", kOverflow},
     {"1.18973149535723176e4932", kOverflow},  // still finite in extended
+    // the top of the extended range: below the halfway point above its largest value, that value
+    // (beyond the double's); above it, beyond the extended range
+    {"1.18973149535723176505e4932", kOverflow},
+    {"1.18973149535723176506e4932", kConvertError},
 };
 
 class ReadsText : public testing::TestWithParam<ReadingCase> {};
 
 TEST_P(ReadsText, AsCalcAndTheReferenceBothRead) {
   const ReadingCase& c = GetParam();
-  const auto [outcome, bad_message] = proof::CalcReading(c.text, c.separator);
+  const auto [outcome, bad_message] = tests::CalcReading(c.text, c.separator);
   EXPECT_FALSE(bad_message) << *bad_message;
   EXPECT_EQ(outcome, c.expected);
-  EXPECT_EQ(reference::ReadText(c.text, utf8::Encode(c.separator)), c.expected);
+  EXPECT_EQ(reference::ReadText(c.text, DecimalSeparator(c.separator).text()), c.expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(Examples, ReadsText, testing::ValuesIn(kReadingExamples));
@@ -235,10 +240,14 @@ class WritesValue : public testing::TestWithParam<WritingCase> {};
 TEST_P(WritesValue, AsCalcAndTheReferenceBothWrite) {
   const WritingCase& c = GetParam();
   EXPECT_EQ(ValueToText(c.value, c.separator), c.expected);
-  EXPECT_EQ(reference::ShowValue(c.value, utf8::Encode(c.separator)), c.expected);
+  EXPECT_EQ(reference::ShowValue(c.value, DecimalSeparator(c.separator).text()), c.expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(Examples, WritesValue, testing::ValuesIn(kWritingExamples));
+
+TEST(WritesValue, OnlyFiniteValues) {
+  for (const double x : {INFINITY, -INFINITY, NAN}) EXPECT_THROW(ValueToText(x), std::invalid_argument) << x;
+}
 
 // The two steps of ValueToText, with the examples of number_text.h.
 TEST(WritesValue, InTwoSteps) {

@@ -14,11 +14,11 @@
 #include "tests/reference/random_cases.h"
 #include "tests/separators.h"
 
-namespace proof {
+namespace tests {
 namespace {
 
 Finding CheckEverySeparator(double x) {
-  for (const char32_t separator : tests::kSeparators) {
+  for (const char32_t separator : kSeparators) {
     if (Finding finding = CheckShownText(x, separator)) return finding;
   }
   return {};
@@ -82,4 +82,4 @@ TEST(RandomDoubles, NearPowersOfTen) {
 }
 
 }  // namespace
-}  // namespace proof
+}  // namespace tests

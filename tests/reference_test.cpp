@@ -9,21 +9,21 @@
 #include <cfloat>
 #include <cmath>
 #include <cstdio>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
 #include "calc/arithmetic.h"
 #include "calc/calculator.h"
-#include "calc/decimal_reading.h"
 #include "calc/keypad.h"
 #include "calc/number_text.h"
 #include "calc/session.h"
-#include "calc/utf8.h"
 #include "tests/reference/checks.h"
 #include "tests/reference/random_cases.h"
 #include "tests/separators.h"
 
-namespace proof {
+namespace tests {
 namespace {
 
 using reference::Error;
@@ -241,7 +241,7 @@ void ExpectTextsReadAsTheReference(std::string (*make_text)(Rng&, const std::str
   Rng rng = TestRandom();
   ExpectNoFindings([&] {
     const char32_t separator = RandomSeparator(rng);
-    return CheckTextReading(make_text(rng, calc::utf8::Encode(separator)), separator);
+    return CheckTextReading(make_text(rng, std::string(calc::DecimalSeparator(separator).text())), separator);
   });
 }
 
@@ -249,25 +249,6 @@ TEST(RandomTexts, ReadAsTheReferenceReadsThem) { ExpectTextsReadAsTheReference(R
 TEST(RandomTexts, NearHalfwayPointsRoundTwice) { ExpectTextsReadAsTheReference(NearHalfwayText); }
 TEST(RandomTexts, AtTheDigitLimitOfReading) { ExpectTextsReadAsTheReference(AtTheDigitLimit); }
 TEST(RandomTexts, NearTheEdgesOfBothRanges) { ExpectTextsReadAsTheReference(NearEdgeText); }
-
-// The first rounding alone, on the short path of reading (up to 19 digits, a power of ten up to
-// 27) and a little past it: seen through doubles, a wrong last bit of extended shows only near a
-// double's halfway point.
-constexpr int kShortPathPowers = 30;
-TEST(RandomDecimals, ShortOnesRoundOnceIntoExtended) {
-  Rng rng = TestRandom();
-  ExpectNoFindings([&]() -> Finding {
-    const std::string digits = std::to_string(Uniform(rng, 1, 9)) + Digits(rng, Uniform(rng, 0, 18));
-    const int power = Uniform(rng, -kShortPathPowers, kShortPathPowers);
-    const calc::Extended calc_value = *calc::DecimalToExtended(digits, "", power);
-    const reference::ExtendedValue expected = reference::RoundToExtended({false, digits, power});
-    const reference::ExtendedValue actual{calc_value.significand, calc_value.exponent};
-    if (actual == expected) return {};
-    return digits + "e" + std::to_string(power) + ": calc " + std::to_string(actual.significand) + " x 2^" +
-           std::to_string(actual.exponent) + ", reference " + std::to_string(expected.significand) + " x 2^" +
-           std::to_string(expected.exponent);
-  });
-}
 
 // ---- Random operands through the keys ----------------------------------------------------------
 
@@ -339,27 +320,25 @@ Outcome RaisedBy(Action action) {
   }
 }
 
-using Keys = calc::Session;
-
 TEST(RandomArithmetic, FindResultRoundsTwice) {
   Rng rng = TestRandom();
   ExpectNoFindings([&]() -> Finding {
     const Operands o = RandomOperands(rng);
-    Keys keys;
-    keys.calculator().state = {
+    calc::Session session;
+    session.calculator().state = {
         .Operand1 = o.a, .Operand2 = o.b, .OperatorCode = static_cast<std::uint8_t>(o.code)};
-    const Outcome raised = RaisedBy([&] { calc::FindResult(keys.calculator()); });
+    const Outcome raised = RaisedBy([&] { calc::FindResult(session.calculator()); });
     const Outcome expected = reference::Evaluate(o.code, o.a, o.b);
     if (raised.error != Error::kNone || expected.error != Error::kNone) {
       if (Finding f = Mismatch(Describe(o), raised, expected)) return f;
-      if (keys.display().trace != calc::kInitialTrace || keys.calculator().state.Operand1 != o.a)
+      if (session.display().trace != calc::kInitialTrace || session.calculator().state.Operand1 != o.a)
         return Describe(o) + ": a failed evaluation changed something";
       return {};
     }
-    if (Finding f = Mismatch(Describe(o), Value(keys.calculator().state.ResultValue), expected)) return f;
+    if (Finding f = Mismatch(Describe(o), Value(session.calculator().state.ResultValue), expected)) return f;
     const std::string trace = Shown(o.code) + Shown(expected.value) + Shown(o.b) + Shown(expected.value);
-    if (keys.display().trace != trace)
-      return Describe(o) + ": trace " + keys.display().trace + ", wanted " + trace;
+    if (session.display().trace != trace)
+      return Describe(o) + ": trace " + session.display().trace + ", wanted " + trace;
     return {};
   });
 }
@@ -377,21 +356,23 @@ TEST(RandomValueKeys, SqrtAndReciprocalShowTheReferenceResult) {
   ExpectNoFindings([&]() -> Finding {
     const double x = Chance(rng, 0.5) ? RandomFiniteDouble(rng) : Scaled(rng, -60, 60);
     const bool sqrt_key = Chance(rng, 0.5);
-    Keys keys;
-    keys.Type(TextOf(x));
-    if (reference::ReadText(keys.display().line, ".") != Value(x))
-      return keys.display().line + " does not read back";
-    const Outcome raised = RaisedBy([&] { calc::PressKey(keys.calculator(), sqrt_key ? "Sqrt" : "1/X"); });
-    const std::string what = std::string(sqrt_key ? "Sqrt " : "1/X ") + keys.display().line;
+    calc::Session session;
+    session.Type(TextOf(x));
+    if (reference::ReadText(session.display().line, ".") != Value(x))
+      return session.display().line + " does not read back";
+    const Outcome raised =
+        RaisedBy([&] { calc::Press(session.calculator(), *calc::FindKey(sqrt_key ? "Sqrt" : "1/X")); });
+    const std::string what = std::string(sqrt_key ? "Sqrt " : "1/X ") + session.display().line;
     if (sqrt_key ? x < 0 : x == 0) {  // the key stops with nothing shown
-      return keys.display().line == TextOf(x) && raised == Value(0) ? Finding{}
-                                                                    : Finding{what + ": changed the display"};
+      return session.display().line == TextOf(x) && raised == Value(0)
+                 ? Finding{}
+                 : Finding{what + ": changed the display"};
     }
     const Outcome expected = sqrt_key ? reference::SquareRoot(x) : reference::Reciprocal(x);
     if (expected.error != Error::kNone || raised.error != Error::kNone)
       return Mismatch(what, raised, expected);
-    if (keys.display().line != Shown(expected.value))
-      return what + ": shows " + keys.display().line + ", wanted " + Shown(expected.value);
+    if (session.display().line != Shown(expected.value))
+      return what + ": shows " + session.display().line + ", wanted " + Shown(expected.value);
     return {};
   });
 }
@@ -401,18 +382,20 @@ TEST(RandomMemory, SumsRoundTwice) {
   ExpectNoFindings([&]() -> Finding {
     const Operands o = RandomOperands(rng);
     const bool add = Chance(rng, 0.5);
-    Keys keys;
-    keys.Type(TextOf(o.a));
-    keys.calculator().state.MemoryValue = o.b;
-    const Outcome raised = RaisedBy([&] { calc::PressKey(keys.calculator(), add ? "M+" : "M-"); });
+    calc::Session session;
+    session.Type(TextOf(o.a));
+    session.calculator().state.MemoryValue = o.b;
+    const Outcome raised =
+        RaisedBy([&] { calc::Press(session.calculator(), *calc::FindKey(add ? "M+" : "M-")); });
     const Outcome expected =
         add ? reference::Evaluate(calc::kAdd, o.a, o.b) : reference::Evaluate(calc::kSubtract, o.b, o.a);
     const std::string what = std::string(add ? "M+ " : "M- ") + Describe(o);
     if (raised.error != Error::kNone || expected.error != Error::kNone) {
       if (Finding f = Mismatch(what, raised, expected)) return f;
-      return keys.calculator().state.MemoryValue == o.b ? Finding{} : Finding{what + ": the memory changed"};
+      return session.calculator().state.MemoryValue == o.b ? Finding{}
+                                                           : Finding{what + ": the memory changed"};
     }
-    return Mismatch(what, Value(keys.calculator().state.MemoryValue), expected);
+    return Mismatch(what, Value(session.calculator().state.MemoryValue), expected);
   });
 }
 
@@ -444,5 +427,16 @@ TEST(RandomKeyScripts, KeepEveryKeysRules) {
   ExpectNoFindings([&] { return CheckKeyScript(RandomKeyScript(rng)); });
 }
 
+// The keys scenario, whose every step calc-replay's test holds to keys.expected, judged by the
+// reference: each "=" by its arithmetic, digits and trace, each error by its message, each failed
+// key by what it kept.
+TEST(KeyScenario, KeepsEveryKeysRules) {
+  std::ifstream file(DESKCALC_SCENARIOS_DIR "/keys.txt", std::ios::binary);
+  ASSERT_TRUE(file) << "no " DESKCALC_SCENARIOS_DIR "/keys.txt";
+  const std::string script{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+  const Finding finding = CheckKeyScript(script);
+  EXPECT_FALSE(finding) << *finding;
+}
+
 }  // namespace
-}  // namespace proof
+}  // namespace tests

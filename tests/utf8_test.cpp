@@ -37,7 +37,7 @@ TEST(Utf8, ValidatesAndDecodesSingleCharacters) {
   EXPECT_EQ(SingleCodePoint(".,"), std::nullopt);
   EXPECT_EQ(SingleCodePoint("\xD9"), std::nullopt);
   for (const char32_t cp : {U'.', U'\u00E9', U'\u066B', U'\U0001F600'})
-    EXPECT_EQ(SingleCodePoint(Encode(cp)), cp);
+    EXPECT_EQ(SingleCodePoint(EncodedChar(cp).text()), cp);
 }
 
 }  // namespace

@@ -48,7 +48,7 @@ double WeakestContrast(const QColor& colour, const QList<QColor>& faces) {
 }  // namespace
 
 QColor ReadableOn(const QColor& designed, const QList<QColor>& faces, double enough, double wanted) {
-  if (WeakestContrast(designed, faces) >= enough) return designed;
+  if (faces.isEmpty() || WeakestContrast(designed, faces) >= enough) return designed;
   const QColor white(kChannelMax, kChannelMax, kChannelMax), black(0, 0, 0);
   const QColor& first = faces.front();
   const QColor end = ContrastRatio(white, first) >= ContrastRatio(black, first) ? white : black;
@@ -67,6 +67,7 @@ QColor ReadableOn(const QColor& designed, const QList<QColor>& faces, double eno
 }
 
 QColor FirstReadableOn(const QList<QColor>& choices, const QList<QColor>& backgrounds, double enough) {
+  Q_ASSERT(!choices.isEmpty());
   for (const QColor& choice : choices) {
     if (WeakestContrast(choice, backgrounds) >= enough) return choice;
   }

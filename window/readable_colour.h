@@ -20,14 +20,14 @@ double RelativeLuminance(const QColor& colour);
 // (L1 + 0.05) / (L2 + 0.05) of the lighter and the darker: from 1 (alike) to 21.
 double ContrastRatio(const QColor& a, const QColor& b);
 
-// The designed colour where it reaches `enough` against every face. Otherwise the designed colour
-// moved toward white or black, whichever lies further from the first face, just far enough to
-// reach `wanted` against every face (or as near as it comes): every channel the same part of its
-// way there, so that the hue stays the designed one.
+// The designed colour where it reaches `enough` against every face, or where there is no face.
+// Otherwise the designed colour moved toward white or black, whichever lies further from the first
+// face, just far enough to reach `wanted` against every face (or as near as it comes): every
+// channel the same part of its way there, so that the hue stays the designed one.
 QColor ReadableOn(const QColor& designed, const QList<QColor>& faces, double enough, double wanted);
 
-// The first of the choices that reaches `enough` against every background; where none does, the
-// last one made to reach it.
+// The first of the choices (one at least) that reaches `enough` against every background; where
+// none does, the last one made to reach it.
 QColor FirstReadableOn(const QList<QColor>& choices, const QList<QColor>& backgrounds, double enough);
 
 }  // namespace deskcalc

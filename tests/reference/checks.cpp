@@ -16,7 +16,7 @@
 #include "tests/reference/reference.h"
 #include "tests/separators.h"
 
-namespace proof {
+namespace tests {
 namespace {
 
 using reference::Error;
@@ -145,6 +145,7 @@ class ScriptRun {
     if (error != Error::kNone && IsQuiet(caption))
       return where + ": raised " + reference::Describe(observed.outcome);
     if (caption == "=") return CheckEquals(before, error, where);
+    if (Finding finding = CheckValueKey(caption, before, error, where)) return finding;
     if (display().trace != before.trace) return where + ": trace changed to " + Quote(display().trace);
     if (error != Error::kNone) return CheckFailedKeyKeptState(before, caption, where);
     return {};
@@ -155,11 +156,43 @@ class ScriptRun {
   Finding CheckFailedKeyKeptState(const Snapshot& before, std::string_view caption,
                                   const std::string& where) const {
     calc::CalculatorState expected = before.state;
-    if (const std::uint8_t code = calc::OperatorCodeOf(caption)) expected.OperatorCode = code;
+    if (const int tag = calc::FindKey(caption)->tag) expected.OperatorCode = static_cast<std::uint8_t>(tag);
     if (!SameState(session_.state(), expected)) return where + ": the failed key changed the state";
     const std::string expected_line = caption == "MR" ? Shown(before.state.MemoryValue) : before.line;
     if (display().line != expected_line)
       return where + ": the failed key left display " + Quote(display().line);
+    return {};
+  }
+
+  // The value and memory keys against the reference, from the display line they read: what they
+  // show or keep, or the error they raise. Sqrt of a negative and 1/X of zero do nothing.
+  Finding CheckValueKey(std::string_view caption, const Snapshot& before, Error error,
+                        const std::string& where) const {
+    const bool to_memory = caption == "M+" || caption == "M-";
+    if (!to_memory && caption != "-/+" && caption != "Sqrt" && caption != "1/X") return {};
+    const Outcome read = reference::ReadText(before.line, separator());
+    const double x = read.value, memory = before.state.MemoryValue;
+    Outcome expected = read;
+    if (read.error != Error::kNone) {
+      // the reading's error
+    } else if (caption == "-/+") {
+      expected.value = -x;
+    } else if (caption == "Sqrt" || caption == "1/X") {
+      if (caption == "Sqrt" ? x < 0 : x == 0) return {};
+      expected = caption == "Sqrt" ? reference::SquareRoot(x) : reference::Reciprocal(x);
+    } else {
+      expected = caption == "M+" ? reference::Evaluate(calc::kAdd, x, memory)
+                                 : reference::Evaluate(calc::kSubtract, memory, x);
+    }
+    if (error != expected.error) return Disagreement(where, ErrorName(error), ErrorName(expected.error));
+    if (error != Error::kNone) return {};
+    if (to_memory) {
+      return SameBits(session_.state().MemoryValue, expected.value)
+                 ? Finding{}
+                 : where + ": memory differs from the reference";
+    }
+    const std::string shown = Shown(expected.value);
+    if (display().line != shown) return Disagreement(where + " display", Quote(display().line), Quote(shown));
     return {};
   }
 
@@ -220,7 +253,7 @@ std::pair<Outcome, Finding> CalcReading(std::string_view text, char32_t separato
 }
 
 Finding CheckTextReading(std::string_view text, char32_t separator) {
-  const Outcome expected = reference::ReadText(text, calc::utf8::Encode(separator));
+  const Outcome expected = reference::ReadText(text, calc::DecimalSeparator(separator).text());
   const auto [actual, bad_message] = CalcReading(text, separator);
   if (bad_message) return bad_message;
   if (!(actual == expected)) {
@@ -231,7 +264,7 @@ Finding CheckTextReading(std::string_view text, char32_t separator) {
 }
 
 Finding CheckShownText(double x, char32_t separator) {
-  const std::string separator_text = calc::utf8::Encode(separator);
+  const std::string separator_text(calc::DecimalSeparator(separator).text());
   const std::string shown = calc::ValueToText(x, separator);
   const std::string where = "ValueToText(" + reference::Describe({Error::kNone, x}) + ")";
   const std::string expected = reference::ShowValue(x, separator_text);
@@ -257,8 +290,8 @@ Finding CheckShownText(double x, char32_t separator) {
       return where + ": negated shows " + Quote(negative) + " beside " + Quote(positive);
   }
 
-  for (const char32_t other : tests::kSeparators) {
-    const std::string other_text = calc::utf8::Encode(other);
+  for (const char32_t other : kSeparators) {
+    const std::string other_text(calc::DecimalSeparator(other).text());
     const std::size_t first = shown.find(other_text);
     if (other != separator && first != std::string::npos)
       return where + ": " + Quote(shown) + " holds another separator";
@@ -280,4 +313,4 @@ Finding CheckKeyScript(std::string_view script) {
   return {};
 }
 
-}  // namespace proof
+}  // namespace tests

@@ -11,7 +11,7 @@
 #include "calc/calculator.h"
 #include "tests/reference/reference.h"
 
-namespace proof {
+namespace tests {
 
 using Finding = std::optional<std::string>;
 
@@ -44,7 +44,12 @@ Finding CheckShownText(double x, char32_t separator);
 // - a failed key changed nothing but what came before its failing step (an operator key's code,
 //   the memory shown by "MR", the operand "=" had read);
 // - the trace is "Label1" or the concatenation its rule defines, and "=" agrees with the
-//   reference's arithmetic and digits.
+//   reference's arithmetic and digits;
+// - "-/+", "Sqrt", "1/X", "M+" and "M-" show or keep what the reference computes from the display
+//   line, or raise the error it finds.
 Finding CheckKeyScript(std::string_view script);
 
-}  // namespace proof
+}  // namespace tests
+
+// The former name, still used by tests/window/tst_random_window.cpp.
+namespace proof = tests;

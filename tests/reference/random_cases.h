@@ -19,13 +19,11 @@
 #include "tests/reference/checks.h"
 #include "tests/separators.h"
 
-namespace proof {
+namespace tests {
 
 inline constexpr std::uint64_t kDefaultRandomCases = 100'000;
 inline constexpr std::uint64_t kDefaultRandomSeed = 20240611;
 inline constexpr std::size_t kFindingsShown = 10;
-
-using tests::EnvironmentNumber;
 
 inline std::uint64_t RandomCaseCount() {
   return EnvironmentNumber("DESKCALC_RANDOM_CASES", kDefaultRandomCases);
@@ -45,7 +43,7 @@ inline int Uniform(std::mt19937_64& rng, int low, int high) {
 inline bool Chance(std::mt19937_64& rng, double p) { return std::bernoulli_distribution(p)(rng); }
 
 inline char32_t RandomSeparator(std::mt19937_64& rng) {
-  return tests::kSeparators[static_cast<std::size_t>(Uniform(rng, 0, tests::kSeparators.size() - 1))];
+  return kSeparators[static_cast<std::size_t>(Uniform(rng, 0, kSeparators.size() - 1))];
 }
 
 // Any finite double, every bit pattern alike.
@@ -76,4 +74,4 @@ void ExpectNoFindings(Case run_one_case) {
   EXPECT_EQ(failed, 0u) << report;
 }
 
-}  // namespace proof
+}  // namespace tests

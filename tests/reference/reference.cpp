@@ -302,19 +302,6 @@ DecimalRounding RoundDecimal(const NumberText& number) {
   return {twice, ToDouble(RoundInto(kDouble, x), number.negative), !extended.exact && halfway};
 }
 
-ExtendedValue RoundToExtended(const NumberText& number) {
-  const Rounded r = RoundInto(kExtended, ExactOf(number));
-  mpz_class integer = r.integer;
-  long exponent = r.exponent;
-  if (mpz_sizeinbase(integer.get_mpz_t(), 2) > static_cast<std::size_t>(kExtended.precision)) {
-    integer >>= 1;  // carried to 2^64: exact
-    exponent += 1;
-  }
-  if (mpz_sizeinbase(integer.get_mpz_t(), 2) != static_cast<std::size_t>(kExtended.precision))
-    throw std::invalid_argument("not a normal extended value");
-  return {std::stoull(integer.get_str()), exponent};
-}
-
 Outcome ReadText(std::string_view text, std::string_view separator) {
   const std::optional<NumberText> number = Recognise(text, separator);
   if (!number) return Failure(Error::kConvert);

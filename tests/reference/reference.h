@@ -61,15 +61,6 @@ struct DecimalRounding {
 
 DecimalRounding RoundDecimal(const NumberText& number);
 
-// The extended value nearest to a non-zero number inside extended's normal range, as a 64-bit
-// significand with its top bit set and a power of two: the first of the two roundings alone.
-struct ExtendedValue {
-  std::uint64_t significand;
-  long exponent;
-  friend bool operator==(const ExtendedValue&, const ExtendedValue&) = default;
-};
-ExtendedValue RoundToExtended(const NumberText& number);
-
 // What TextToValue must give for a display line: a double, a conversion error or an overflow.
 Outcome ReadText(std::string_view text, std::string_view separator);
 

@@ -560,6 +560,7 @@ class Unit1Test : public QObject {
              QColor("#b2b2ff"));
     QCOMPARE(deskcalc::FirstReadableOn({QColor("#000000"), QColor("#eeeeee")}, {QColor("#1e1e1e")}, 4.5),
              QColor("#eeeeee"));
+    QCOMPARE(deskcalc::ReadableOn(QColor("#0000ff"), {}, 22, 22), QColor("#0000ff"));  // no face at all
   }
 
   // The strongest contrast of a key's caption against its face, from the key as drawn: the face is
