@@ -51,10 +51,9 @@ STEPS = [
 ERROR_TEXT = "Floating point division by zero."
 READY_TEXT = "Screen reader on."
 # The events by which a line is spoken without the focus moving: the toolkit's announcement, or
-# where the toolkit has none, a notification showing.
-SPEAKING_EVENTS = ("object:announcement", "object:state-changed:showing")
-# Orca 43 says of a notification what it is first.
-NOTIFICATION_ROLE = "notification "
+# where the toolkit has none, a notification showing, of which Orca 43 says what it is first.
+ANNOUNCEMENT = "object:announcement"
+SHOWING, NOTIFICATION_ROLE = "object:state-changed:showing", "notification "
 
 EVENT_START = re.compile(r"^vvvvv (?:PROCESS OBJECT EVENT|START PRIORITY-\d+ OBJECT EVENT) (\S+)")
 UTTERANCE = re.compile(r" - SPEECH OUTPUT: '(.*?)'(?: voice=\S+)?\s*(?:\{.*\})?\s*$")
@@ -78,30 +77,24 @@ def utterances(speech):
 
 
 def spoken_line(event, text):
-    """The display line an utterance speaks, or None when it speaks none. Orca ends what it says
-    of a notification with a full stop where the line has none: a line ending in a point is
-    heard the same as one without it, and is matched so."""
-    if event not in SPEAKING_EVENTS:
-        return None
-    if text.startswith(NOTIFICATION_ROLE):
-        return SpokenLine(text[len(NOTIFICATION_ROLE):].rstrip("."), ended_by_orca=True)
-    return SpokenLine(text, ended_by_orca=False)
-
-
-class SpokenLine(str):
-    def __new__(cls, text, ended_by_orca):
-        spoken = super().__new__(cls, text)
-        spoken.ended_by_orca = ended_by_orca
-        return spoken
-
-    def __eq__(self, line):
-        return str(self) == (line.rstrip(".") if self.ended_by_orca else line)
-
-    __hash__ = str.__hash__
+    """The display line an utterance speaks, as (text, ended by Orca), or None when it speaks none.
+    Orca ends what it says of a notification with a full stop where the line has none."""
+    if event == ANNOUNCEMENT:
+        return text, False
+    if event == SHOWING and text.startswith(NOTIFICATION_ROLE):
+        return text[len(NOTIFICATION_ROLE):].rstrip("."), True
+    return None
 
 
 def spoken_lines(speech):
     return [line for event, text in utterances(speech) if (line := spoken_line(event, text)) is not None]
+
+
+def heard_as(spoken, lines):
+    """The spoken lines are the display lines, one for one; a line ending in a point is heard as
+    it would be without it where Orca ends the utterance itself."""
+    return len(spoken) == len(lines) and all(
+        text == (line.rstrip(".") if ended_by_orca else line) for (text, ended_by_orca), line in zip(spoken, lines))
 
 
 def said(speech, text):
@@ -190,7 +183,8 @@ def keys(speech, places_path):
         wait_for(f"the display to read {line!r} after {name!r}", lambda: text_of(display) == line)
         if line != shown:
             expected.append(line)
-            wait_for(f"Orca to speak {line!r}", lambda: spoke_so_far(speech, expected))
+            wait_for(f"Orca to speak {line!r}, after {[text for text, _ in spoken_lines(speech)]}",
+                     lambda: spoke_so_far(speech, expected))
             shown = line
     print("\n".join(expected))
 
@@ -199,17 +193,17 @@ def spoke_so_far(speech, expected):
     """Orca has spoken the expected lines, and nothing but them; fails on a line it should not have
     spoken."""
     spoken = spoken_lines(speech)
-    if spoken[:len(expected)] == expected:
+    if heard_as(spoken[:len(expected)], expected):
         return True
     if len(spoken) >= len(expected):
-        fail(f"Orca spoke the display lines {spoken}, expected {expected}")
+        fail(f"Orca spoke the display lines {[text for text, _ in spoken]}, expected {expected}")
     return False
 
 
 def judge(speech, expected):
     spoken = spoken_lines(speech)
-    if spoken != expected:
-        fail(f"Orca spoke the display lines {spoken}, expected {expected}")
+    if not heard_as(spoken, expected):
+        fail(f"Orca spoke the display lines {[text for text, _ in spoken]}, expected {expected}")
     if not said(speech, ERROR_TEXT):
         fail(f"Orca never said {ERROR_TEXT!r}")
 
