@@ -205,8 +205,10 @@ void TForm1::writeTraceText(std::string_view text) {
 }
 
 void TForm1::press(const calc::Key& key) {
+  const std::string shown = readDisplayLine();
   try {
     calc::Press(calculator_, key);
+    speakDisplayLineIfChanged(shown);
   } catch (const calc::CalcError& e) {
     reportError_(calc::BoxText(e));
   } catch (const std::bad_alloc&) {
@@ -216,6 +218,12 @@ void TForm1::press(const calc::Key& key) {
   } catch (...) {
     reportError_(calc::ShownMessage(kUnexpectedErrorMessage));
   }
+}
+
+// A key that changed nothing says nothing; one that raised an error is heard through its box.
+void TForm1::speakDisplayLineIfChanged(const std::string& before) {
+  const std::string line = readDisplayLine();
+  if (line != before) spokenLine_.speak(Memo1, FromUtf8(line));
 }
 
 void TForm1::showEvent(QShowEvent* event) {

@@ -24,6 +24,7 @@
 #include "calc/errors.h"
 #include "calc/keypad.h"
 #include "window/display_box.h"
+#include "window/spoken_line.h"
 
 namespace deskcalc {
 
@@ -79,8 +80,12 @@ class TForm1 final : public QWidget, public calc::DisplayPort {
   // the designed one. Done once, as soon as the frame is known.
   void fitOuterSizeToFrame();
 
+  // After a key that changed the display line, a screen reader speaks the new line.
+  void speakDisplayLineIfChanged(const std::string& before);
+
   calc::Calculator calculator_{.state = {}, .display = *this};
   ErrorReporter reportError_;
+  SpokenLine spokenLine_;
   bool outerSizeFitted_ = false;
   bool applyingColours_ = false;
 };

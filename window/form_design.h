@@ -32,7 +32,8 @@ inline constexpr Rect kMemo1{8, 8, 265, 25};
 inline constexpr Point kLabel1Position{56, 256};
 
 // What a screen reader says of the display box and the trace label. The label has no name of its
-// own: a screen reader then reads the trace itself, and hears it again whenever it changes.
+// own: a screen reader then reads the trace itself, on request (flat review). Its changes are not
+// spoken: screen readers speak a name change only of the object with the focus.
 inline constexpr std::string_view kMemo1AccessibleName = "Display";
 inline constexpr std::string_view kMemo1AccessibleDescription =
     "The number being typed, or the last result; its first line is what the keys read";

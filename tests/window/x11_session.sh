@@ -43,8 +43,8 @@ x11_start_program() {  # program [NAME=value...]
 
 x11_stop() { session_stop "$@"; }
 
-# Key places in the window's client area (caption left top width height), as the build writes
-# them from the window's design table.
+# Key places in the window's client area (caption left top width height, then the accessible
+# name), as the build writes them from the window's design table.
 declare -A x11_keys=()
 x11_load_key_places() {
   local places=${X11_KEY_PLACES:-build/key-places.txt} caption place
@@ -62,7 +62,7 @@ x11_press() {
   [ ${#x11_keys[@]} -gt 0 ] || x11_load_key_places
   for caption in "$@"; do
     [ -n "${x11_keys[$caption]:-}" ] || x11_fail "no key captioned $caption"
-    read -r left top width height <<<"${x11_keys[$caption]}"
+    read -r left top width height _ <<<"${x11_keys[$caption]}"
     x11_click_at "$((left + width / 2))" "$((top + height / 2))"
   done
 }

@@ -1,0 +1,220 @@
+# SPDX-License-Identifier: MIT
+"""Works the running deskcalc as a screen-reader user does, beside a running Orca, and judges what
+Orca said. SPEECH is Orca's debug file, written a line at a time while Orca runs: each "SPEECH
+OUTPUT: '...'" line in it is an utterance, spoken while Orca handled the event its log names.
+
+  screen_reader_drive.py ready SPEECH          waits until Orca says it is on
+  screen_reader_drive.py keys SPEECH PLACES    checks what flat review needs of every key, then works the
+                                               keys of STEPS, through their Press action and by pointer
+                                               clicks (xdotool), each once its display line shows and
+                                               Orca has spoken what it should
+  screen_reader_drive.py judge SPEECH          after Orca has ended: the display line of every key that
+                                               changed it was spoken once, in order, and the error box
+
+PLACES is the build's key-places file: caption, client left, top, width, height and accessible name.
+"""
+import re
+import subprocess
+import sys
+
+import gi
+
+gi.require_version("Atspi", "2.0")
+from gi.repository import Atspi  # noqa: E402
+
+from a11y_check import error_box, fail, form, key, text_of, wait_for, with_role  # noqa: E402
+
+# Each step: how the key is pressed, its accessible name, and the display line it leaves.
+PRESS, CLICK = "press", "click"
+ERROR = None  # the key opens an error box, which speaks for itself
+STEPS = [
+    (PRESS, "7", "7"),
+    (PRESS, "Divide (/)", "7"),  # changes nothing: says nothing
+    (PRESS, "2", "2"),
+    (PRESS, "Equals (=)", "3.5"),
+    (PRESS, "Change sign (-/+)", "-3.5"),
+    (PRESS, "Square root (Sqrt)", "-3.5"),  # no root of a negative number: nothing changes
+    (PRESS, "Backspace", "-3."),
+    (CLICK, "Clear (C)", "0"),
+    (CLICK, "Clear (C)", "0"),
+    (CLICK, "4", "4"),
+    (CLICK, "Memory add (M+)", "4"),
+    (CLICK, "Reciprocal (1/X)", "0.25"),
+    (CLICK, "Memory recall (MR)", "4"),
+    (CLICK, "Divide (/)", "4"),
+    (CLICK, "0", "0"),
+    (CLICK, "Equals (=)", ERROR),
+    (PRESS, "Memory recall (MR)", "4"),
+]
+
+
+ERROR_TEXT = "Floating point division by zero."
+READY_TEXT = "Screen reader on."
+# The events by which a line is spoken without the focus moving: the toolkit's announcement, or
+# where the toolkit has none, a notification showing, of which Orca 43 says what it is first.
+ANNOUNCEMENT = "object:announcement"
+SHOWING, NOTIFICATION_ROLE = "object:state-changed:showing", "notification "
+
+EVENT_START = re.compile(r"^vvvvv (?:PROCESS OBJECT EVENT|START PRIORITY-\d+ OBJECT EVENT) (\S+)")
+UTTERANCE = re.compile(r" - SPEECH OUTPUT: '(.*?)'(?: voice=\S+)?\s*(?:\{.*\})?\s*$")
+
+
+def utterances(speech):
+    """(event, text) of every utterance in the file so far; event is the event Orca was handling."""
+    event = None
+    said = []
+    with open(speech, encoding="utf-8", errors="replace") as lines:
+        for line in lines:
+            line = line.rstrip("\r\n")
+            if line.startswith("vvvvv "):
+                started = EVENT_START.match(line)
+                event = started and started.group(1).lower()
+            elif line.startswith("^^^^^ "):
+                event = None
+            elif (spoken := UTTERANCE.search(line)) is not None:
+                said.append((event, spoken.group(1)))
+    return said
+
+
+def spoken_line(event, text):
+    """The display line an utterance speaks, as (text, ended by Orca), or None when it speaks none.
+    Orca ends what it says of a notification with a full stop where the line has none."""
+    if event == ANNOUNCEMENT:
+        return text, False
+    if event == SHOWING and text.startswith(NOTIFICATION_ROLE):
+        return text[len(NOTIFICATION_ROLE):].rstrip("."), True
+    return None
+
+
+def spoken_lines(speech):
+    return [line for event, text in utterances(speech) if (line := spoken_line(event, text)) is not None]
+
+
+def heard_as(spoken, lines):
+    """The spoken lines are the display lines, one for one; a line ending in a point is heard as
+    it would be without it where Orca ends the utterance itself."""
+    return len(spoken) == len(lines) and all(
+        text == (line.rstrip(".") if ended_by_orca else line) for (text, ended_by_orca), line in zip(spoken, lines))
+
+
+def said(speech, text):
+    """Orca said the sentence (ending it with a full stop of its own, or not)."""
+    return any(spoken.rstrip(".") == text.rstrip(".") for _, spoken in utterances(speech))
+
+
+def ready(speech):
+    wait_for("Orca to say it is on", lambda: said(speech, READY_TEXT))
+
+
+def read_places(path):
+    places = {}
+    with open(path, encoding="utf-8") as lines:
+        for line in lines:
+            caption, left, top, width, height, name = line.rstrip("\n").split(" ", 5)
+            places[name] = (int(left), int(top), int(width), int(height))
+    return places
+
+
+def extents(node):
+    return Atspi.Component.get_extents(node, Atspi.CoordType.SCREEN)
+
+
+def check_flat_review(root, places):
+    """Flat review presents what shows on the screen: every key showing, named as designed, its
+    screen rectangle where the design puts it, inside the window."""
+    window = extents(root)
+    buttons = {button.get_name(): button for button in with_role(root, Atspi.Role.PUSH_BUTTON)}
+    if sorted(buttons) != sorted(places):
+        fail(f"the keys are named {sorted(buttons)}, designed {sorted(places)}")
+    for name, (left, top, width, height) in places.items():
+        button = buttons[name]
+        states = button.get_state_set()
+        for state in (Atspi.StateType.SHOWING, Atspi.StateType.VISIBLE):
+            if not states.contains(state):
+                fail(f"the key {name!r} is not {state.value_nick}")
+        box = extents(button)
+        place = (box.x - window.x, box.y - window.y, box.width, box.height)
+        if place != (left, top, width, height):
+            fail(f"the key {name!r} is at {place} in the window, designed at {(left, top, width, height)}")
+        if box.x < window.x or box.y < window.y or box.x + box.width > window.x + window.width \
+           or box.y + box.height > window.y + window.height:
+            fail(f"the key {name!r} reaches outside the window")
+
+
+def click(node):
+    box = extents(node)
+    subprocess.run(["xdotool", "mousemove", str(box.x + box.width // 2), str(box.y + box.height // 2),
+                    "click", "--delay", "0", "1"], check=True)
+
+
+def display_box(root):
+    boxes = [node for node in with_role(root, Atspi.Role.TEXT)
+             if node.get_state_set().contains(Atspi.StateType.EDITABLE)]
+    if len(boxes) != 1:
+        fail(f"{len(boxes)} editable text boxes, expected 1")
+    return boxes[0]
+
+
+def close_error_box(speech):
+    box = wait_for("the error box", error_box)
+    wait_for(f"Orca to say {ERROR_TEXT!r}", lambda: said(speech, ERROR_TEXT))
+    Atspi.Action.do_action(key(box, "OK"), 0)
+    wait_for("the error box to close", lambda: error_box() is None)
+
+
+def keys(speech, places_path):
+    root = wait_for("the window Form1 on the accessibility bus", form)
+    check_flat_review(root, read_places(places_path))
+    display = display_box(root)
+    wait_for("the display to read '0'", lambda: text_of(display) == "0")
+    # The window has the focus: Orca presents the display box, with its description.
+    description = display.get_description()
+    wait_for("Orca to present the display box", lambda: said(speech, description))
+    shown = "0"
+    expected = []
+    for how, name, line in STEPS:
+        if how == PRESS:
+            Atspi.Action.do_action(key(root, name), 0)
+        else:
+            click(key(root, name))
+        if line is ERROR:
+            close_error_box(speech)
+            continue
+        wait_for(f"the display to read {line!r} after {name!r}", lambda: text_of(display) == line)
+        if line != shown:
+            expected.append(line)
+            wait_for(f"Orca to speak {line!r}, after {[text for text, _ in spoken_lines(speech)]}",
+                     lambda: spoke_so_far(speech, expected))
+            shown = line
+    print("\n".join(expected))
+
+
+def spoke_so_far(speech, expected):
+    """Orca has spoken the expected lines, and nothing but them; fails on a line it should not have
+    spoken."""
+    spoken = spoken_lines(speech)
+    if heard_as(spoken[:len(expected)], expected):
+        return True
+    if len(spoken) >= len(expected):
+        fail(f"Orca spoke the display lines {[text for text, _ in spoken]}, expected {expected}")
+    return False
+
+
+def judge(speech, expected):
+    spoken = spoken_lines(speech)
+    if not heard_as(spoken, expected):
+        fail(f"Orca spoke the display lines {[text for text, _ in spoken]}, expected {expected}")
+    if not said(speech, ERROR_TEXT):
+        fail(f"Orca never said {ERROR_TEXT!r}")
+
+
+if __name__ == "__main__":
+    command = sys.argv[1:2]
+    if command == ["ready"]:
+        ready(sys.argv[2])
+    elif command == ["keys"]:
+        keys(sys.argv[2], sys.argv[3])
+    elif command == ["judge"]:
+        judge(sys.argv[2], sys.argv[3:])
+    else:
+        fail(f"unknown command {sys.argv[1:]}")

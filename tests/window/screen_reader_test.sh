@@ -1,0 +1,71 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# The built program with the distribution's screen reader, Orca, in a private X session: keys
+# pressed through their Press action and by pointer clicks, and judged by what Orca says
+# (screen_reader_drive.py). Orca writes each utterance it would send to the synthesizer to its
+# debug file as a "SPEECH OUTPUT: '...'" line (no sound is needed). Written to a file, its debug
+# output is buffered; written to a terminal (script(1)), a line at a time, so that the keys can wait
+# for what Orca says. The judgement is made on the whole file, once Orca has ended.
+set -euo pipefail
+program=${1:?usage: screen_reader_test.sh path/to/deskcalc path/to/key-places.txt}
+places=${2:?}
+here=$(dirname "$0")
+session_fail_prefix=screen-reader
+source "$here/../../scripts/desktop-session.sh"
+
+command -v orca >/dev/null || session_fail "orca is missing (Debian: orca)"
+command -v script >/dev/null || session_fail "script is missing (Debian: bsdutils)"
+# Orca refuses to start beside another Orca of the same user.
+! pgrep -u "$(id -u)" -x orca >/dev/null || session_fail "another Orca of this user is running"
+session_start_x
+session_start_a11y
+drive() { /usr/bin/python3 "$here/screen_reader_drive.py" "$@"; }
+
+# No speech server: Orca would start one that outlives the test. Orca logs what it would say all
+# the same.
+mkdir -p "$HOME/.config/speech-dispatcher"
+echo DisableAutoSpawn >"$HOME/.config/speech-dispatcher/speechd.conf"
+speech="$session_dir/orca-speech.txt"
+session_spawn orca.log script --quiet --flush --command "exec orca --debug-file=/dev/tty" "$speech"
+terminal_pid=$session_last_pid
+session_wait_for "Orca to start" pgrep -P "$terminal_pid" -x orca
+orca_pid=$(pgrep -P "$terminal_pid" -x orca)
+# Orca runs its handler of SIGTERM only when it next handles an event: a key of the keyboard gives
+# it one. It then says goodbye, writes the rest of its file and ends; one that does not is killed.
+orca_running() { [ -d "/proc/$orca_pid" ] && [ "$(ps -o stat= -p "$orca_pid")" != Z ]; }
+orca_end() {
+  local deadline=$((SECONDS + session_timeout))
+  kill -TERM "$orca_pid" 2>/dev/null || true
+  while orca_running; do
+    if ((SECONDS >= deadline)); then
+      kill -KILL "$orca_pid"
+      session_stop "$terminal_pid"
+      return 1
+    fi
+    xdotool key --delay 0 shift
+    sleep 0.2
+  done
+  session_stop "$terminal_pid"
+}
+trap 'orca_end; session_end' EXIT
+drive ready "$speech" || session_fail "Orca never said it was on"
+
+session_spawn program.log env QT_QPA_PLATFORM=xcb LANG=C.UTF-8 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$program"
+program_pid=$session_last_pid
+window_of_program() {
+  local window
+  for window in $(xdotool search --onlyvisible --name '^Form1$' 2>/dev/null); do
+    [ "$(xdotool getwindowpid "$window" 2>/dev/null)" = "$program_pid" ] && echo "$window" && return
+  done
+  return 1
+}
+session_wait_for "the window Form1" window_of_program
+# With no window manager nothing gives the window the focus; a desktop would.
+xdotool windowfocus --sync "$(window_of_program)"
+
+drive keys "$speech" "$places" >"$session_dir/changed-lines" || session_fail "the keys could not be worked"
+orca_end || session_fail "Orca did not end on SIGTERM"
+session_stop "$program_pid"
+mapfile -t changed <"$session_dir/changed-lines"
+drive judge "$speech" "${changed[@]}" || session_fail "Orca did not speak what the keys showed"
+echo "screen reader: Orca spoke every display line a key changed: ${changed[*]}"
