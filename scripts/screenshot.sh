@@ -6,11 +6,12 @@
 #   scripts/screenshot.sh                                          docs/screenshot.png, the default look
 #   scripts/screenshot.sh build/deskcalc docs/screenshot-dark.png QT_STYLE_OVERRIDE=Adwaita-Dark
 # Without --framed the picture is the window's client area, in an X server without a window
-# manager. With --framed the window runs under a compositing window manager (metacity, as root
-# too), and the picture is its frame with the title bar and the shadow, on a transparent ground,
-# as a desktop's own screenshot tool takes a window; the environment is the window manager's too.
-# --dark makes it a desktop that prefers dark: GTK's setting says so, which the window manager and
-# the toolkit's GTK platform theme (QT_QPA_PLATFORMTHEME=gtk3) read.
+# manager. With --framed the window runs under a compositing window manager (metacity, which runs
+# as root too), and the picture is its frame with the title bar and the shadow, on a transparent
+# ground, as a desktop's own screenshot tool takes a window; the environment is the window
+# manager's too. The desktop is then one of GTK's settings, which the window manager and the
+# toolkit's GTK platform theme (QT_QPA_PLATFORMTHEME=gtk3) read: its caret does not blink, so that
+# every run gives the same picture, and with --dark it prefers dark.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 framed=false
@@ -37,27 +38,18 @@ start_compositing_window_manager() {  # NAME=value...
     command -v "$tool" >/dev/null || x11_fail "$tool is missing (Debian: $tool)"
   done
   session_start_bus
-  if $dark; then
-    mkdir -p "$HOME/.config/gtk-3.0"
-    printf '[Settings]\ngtk-application-prefer-dark-theme=true\n' >"$HOME/.config/gtk-3.0/settings.ini"
-  fi
+  mkdir -p "$HOME/.config/gtk-3.0"
+  printf '[Settings]\ngtk-cursor-blink=false\ngtk-application-prefer-dark-theme=%s\n' "$dark" \
+    >"$HOME/.config/gtk-3.0/settings.ini"
   hsetroot -solid '#ffffff' >/dev/null
   session_spawn wm.log env "$@" metacity --sm-disable --compositor=xrender
   session_wait_for "the window manager" wm_is_running
 }
 
-# The region of the root window that holds the frame and its shadow: WxH+X+Y.
-frame_region() {
-  local left right top bottom
-  IFS=', ' read -r left right top bottom < <(xprop -id "$x11_window" _NET_FRAME_EXTENTS | sed 's/.*= //')
-  read_client_geometry
-  echo "$((Width + left + right + 2 * shadow_room))x$((Height + top + bottom + 2 * shadow_room))+$((X - left - shadow_room))+$((Y - top - shadow_room))"
-}
-
 frame_is_set() { xprop -id "$x11_window" _NET_FRAME_EXTENTS | grep -q =; }
 
-# The client area's place and size on the screen, as X Y WIDTH HEIGHT. (xdotool counts the offset
-# of a reparented window twice.)
+# Sets X, Y, Width and Height to the client area's place and size on the screen. (xdotool counts
+# the offset of a reparented window twice.)
 read_client_geometry() {
   eval "$(xwininfo -id "$x11_window" | sed -n 's/^ *Absolute upper-left \([XY]\): *\(-*[0-9]*\)$/\1=\2/p
                                                  s/^ *\(Width\|Height\): *\([0-9]*\)$/\1=\2/p')"
@@ -75,22 +67,27 @@ ground_is() {  # file, grey level 0..1: the corner of the grab shows the ground
   [ "$(convert "$1" -format '%[fx:p{0,0}.g]' info:)" = "$2" ]
 }
 
+grabbed_on_ground() {  # region, grey level, file
+  import -window root -crop "$1" +repage "$3" && ground_is "$3" "$2"
+}
+
+# The compositor paints the new ground a moment after it is set.
 grab_on_ground() {  # region, grey level 0..1 (the ground's colour), file
   hsetroot -solid "$([ "$2" = 1 ] && echo '#ffffff' || echo '#000000')" >/dev/null
-  local deadline=$((SECONDS + session_timeout))
-  until import -window root -crop "$1" +repage "$3" && ground_is "$3" "$2"; do
-    ((SECONDS < deadline)) || x11_fail "the compositor did not repaint the ground"
-    sleep "$session_poll"
-  done
+  session_wait_for "the compositor to paint the ground" grabbed_on_ground "$@"
 }
 
 # The same pixels on a white and on a black ground give each pixel's opacity (one less what the
-# ground changes of it) and its colour (what remains over black, divided by the opacity). The
-# caret blinks: a pair whose client areas differ is taken again.
+# ground changes of it) and its colour (what remains over black, divided by the opacity), as long
+# as nothing else changed between the two: the client areas are compared, and taken again if not.
 framed_grab() {  # output
-  local region client white=$session_dir/white.png black=$session_dir/black.png attempt
-  region=$(frame_region)
-  client="${Width}x${Height}+$((X - $(echo "$region" | cut -d+ -f2)))+$((Y - $(echo "$region" | cut -d+ -f3)))"
+  local left right top bottom region client white=$session_dir/white.png black=$session_dir/black.png attempt
+  IFS=', ' read -r left right top bottom < <(xprop -id "$x11_window" _NET_FRAME_EXTENTS | sed 's/.*= //')
+  read_client_geometry
+  # The frame and its shadow, and within that the client area (WxH+X+Y).
+  region="$((Width + left + right + 2 * shadow_room))x$((Height + top + bottom + 2 * shadow_room))"
+  region+="+$((X - left - shadow_room))+$((Y - top - shadow_room))"
+  client="${Width}x${Height}+$((left + shadow_room))+$((top + shadow_room))"
   for attempt in 1 2 3 4 5 6; do
     grab_on_ground "$region" 1 "$white"
     grab_on_ground "$region" 0 "$black"
@@ -104,7 +101,9 @@ framed_grab() {  # output
 
 x11_start_server
 $framed && start_compositing_window_manager "$@"
-x11_start_program "$program" LANG=C.UTF-8 $($dark && echo QT_QPA_PLATFORMTHEME=gtk3) "$@"
+theme=()
+$framed && theme=(QT_QPA_PLATFORMTHEME=gtk3)
+x11_start_program "$program" LANG=C.UTF-8 "${theme[@]}" "$@"
 $framed && read_client_origin  # where the window manager put it
 x11_read_display  # the window now handles input
 x11_press 7 / 2 =
