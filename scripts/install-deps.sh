@@ -11,6 +11,7 @@
 #                             depends on and recommends, what the tests of the installed package
 #                             depend on, and the developers' tools for testing
 #   install-deps.sh releases  the chroots of the other Debian releases and Debian's own checks
+#   install-deps.sh screenshots  what the software centres' screenshots are taken with
 # The emulated builds' cross toolchains and target libraries come from scripts/cross-deps.sh.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
@@ -22,9 +23,9 @@ case $what in
   run) wanted=$( (deps build nocheck | grep -vx debhelper-compat; deps binary Depends) | sort -u) ;;
   deb) wanted=$(deps build) ;;
   test) wanted=$( (deps build; deps binary Depends Recommends; deps tests; deps tools test) | sort -u) ;;
-  releases) wanted=$(deps tools releases) ;;
+  releases | screenshots) wanted=$(deps tools "$what") ;;
   *)
-    echo "install-deps.sh: unknown work '$what' (run, deb, test or releases)" >&2
+    echo "install-deps.sh: unknown work '$what' (run, deb, test, releases or screenshots)" >&2
     exit 2
     ;;
 esac

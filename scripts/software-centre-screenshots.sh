@@ -7,6 +7,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 program=${1:-build/deskcalc}
+scripts/install-deps.sh screenshots
 mkdir -p docs/screenshots
 scripts/screenshot.sh --framed "$program" docs/screenshots/window-light.png
 scripts/screenshot.sh --framed --dark "$program" docs/screenshots/window-dark.png
