@@ -83,7 +83,7 @@ bool ReadsTheLine(std::string_view caption, const calc::CalculatorState& s) {
   for (const std::string_view reader : {"-/+", "Sqrt", "1/X", "M+", "M-"}) {
     if (caption == reader) return true;
   }
-  return calc::OperatorCodeOf(caption) != calc::kNoOperator &&
+  return calc::FindKey(caption)->tag != calc::kNoOperator &&
          !s.NewNumberPending;  // an operator key is refused before a new number
 }
 
@@ -109,7 +109,7 @@ TEST_P(HostileLines, EveryKeyGivesTheValueOrTheErrorOfTheLine) {
       ASSERT_TRUE(error);
       EXPECT_TRUE(error->message() == quoted) << "wrong message, " << error->message().size() << " bytes";
       calc::CalculatorState expected = before;
-      if (const std::uint8_t code = calc::OperatorCodeOf(caption)) expected.OperatorCode = code;
+      if (key.tag != calc::kNoOperator) expected.OperatorCode = static_cast<std::uint8_t>(key.tag);
       EXPECT_TRUE(SameState(keys.state(), expected));
       EXPECT_TRUE(keys.display().line == text);
       EXPECT_EQ(keys.display().trace, trace);

@@ -381,7 +381,8 @@ TEST(RandomValueKeys, SqrtAndReciprocalShowTheReferenceResult) {
     keys.Type(TextOf(x));
     if (reference::ReadText(keys.display().line, ".") != Value(x))
       return keys.display().line + " does not read back";
-    const Outcome raised = RaisedBy([&] { calc::PressKey(keys.calculator(), sqrt_key ? "Sqrt" : "1/X"); });
+    const Outcome raised =
+        RaisedBy([&] { calc::Press(keys.calculator(), *calc::FindKey(sqrt_key ? "Sqrt" : "1/X")); });
     const std::string what = std::string(sqrt_key ? "Sqrt " : "1/X ") + keys.display().line;
     if (sqrt_key ? x < 0 : x == 0) {  // the key stops with nothing shown
       return keys.display().line == TextOf(x) && raised == Value(0) ? Finding{}
@@ -404,7 +405,8 @@ TEST(RandomMemory, SumsRoundTwice) {
     Keys keys;
     keys.Type(TextOf(o.a));
     keys.calculator().state.MemoryValue = o.b;
-    const Outcome raised = RaisedBy([&] { calc::PressKey(keys.calculator(), add ? "M+" : "M-"); });
+    const Outcome raised =
+        RaisedBy([&] { calc::Press(keys.calculator(), *calc::FindKey(add ? "M+" : "M-")); });
     const Outcome expected =
         add ? reference::Evaluate(calc::kAdd, o.a, o.b) : reference::Evaluate(calc::kSubtract, o.b, o.a);
     const std::string what = std::string(add ? "M+ " : "M- ") + Describe(o);

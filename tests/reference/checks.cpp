@@ -155,7 +155,7 @@ class ScriptRun {
   Finding CheckFailedKeyKeptState(const Snapshot& before, std::string_view caption,
                                   const std::string& where) const {
     calc::CalculatorState expected = before.state;
-    if (const std::uint8_t code = calc::OperatorCodeOf(caption)) expected.OperatorCode = code;
+    if (const int tag = calc::FindKey(caption)->tag) expected.OperatorCode = static_cast<std::uint8_t>(tag);
     if (!SameState(session_.state(), expected)) return where + ": the failed key changed the state";
     const std::string expected_line = caption == "MR" ? Shown(before.state.MemoryValue) : before.line;
     if (display().line != expected_line)

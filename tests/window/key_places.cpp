@@ -9,8 +9,8 @@
 int main() {
   for (const deskcalc::design::KeyDesign& key : deskcalc::design::kKeys) {
     const deskcalc::design::Rect r = key.rect();
-    std::printf("%.*s %d %d %d %d\n", static_cast<int>(key.caption.size()), key.caption.data(), r.left, r.top,
-                r.width, r.height);
+    std::printf("%.*s %d %d %d %d\n", static_cast<int>(key.key.caption.size()), key.key.caption.data(),
+                r.left, r.top, r.width, r.height);
   }
   return 0;
 }
