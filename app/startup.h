@@ -55,9 +55,8 @@ QIcon WindowIcon();
 char32_t SeparatorOf(const QLocale& locale);
 
 // Gives the window the separator of its locale, now and again at every QEvent::LocaleChange it
-// receives: the window's locale is the one source. Qt sends one when the window's locale is set;
-// on X11 and Wayland nothing watches the user's locale settings, so a running window keeps the
-// separator it started with.
+// receives (Qt sends one when the window's locale is set; on X11 and Wayland nothing watches the
+// user's settings): the window's locale is the one source.
 void KeepSeparatorWithLocale(TForm1& form);
 
 // The one line the program prints when the toolkit cannot start its platform, from what the

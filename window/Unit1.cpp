@@ -175,8 +175,7 @@ void TForm1::createMemo1() {
   QTextOption option = Memo1->document()->defaultTextOption();
   option.setAlignment(Qt::AlignRight);
   option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-  // Paragraphs run left to right, as the window does. Left to find their own direction, they would
-  // be searched for their first strong letter at every cursor move: all of a paragraph of digits.
+  // Paragraphs run left to right, as the window does, whatever script their first letter is in.
   option.setTextDirection(Qt::LeftToRight);
   Memo1->document()->setDefaultTextOption(option);
   Memo1->setPlainText("0");
