@@ -20,13 +20,13 @@ namespace deskcalc {
 
 // The most characters a paste may leave in the display box. A display line is a few dozen
 // characters long; the box lays out a paragraph again at every change, in a time that grows with
-// the square of its longest run without a break opportunity, and at this size a paste of one such
-// run and every edit after it are handled within 50 ms (make bench-paste).
-inline constexpr int kMaxDisplayChars = 10'000;
+// the square of its longest run without a break opportunity: at this size a paste of one such run
+// and every edit after it are handled in about 12 ms (make bench-paste), well within 50 ms.
+inline constexpr int kMaxDisplayChars = 5'000;
 
 // What a paste refused by the box tells the user.
 //   RefusedPasteMessage(1)       -> "Nothing was pasted: the clipboard holds 1 character, and a paste may
-//                                    leave at most 10000 in the display."
+//                                    leave at most 5000 in the display."
 QString RefusedPasteMessage(qsizetype pastedChars);
 
 // Code points in the text: a character beyond U+FFFF is two UTF-16 units but one character.

@@ -52,7 +52,7 @@ int main(int argc, char* argv[]) {
 
   int refused = 0;
   deskcalc::TForm1 form;
-  QObject::connect(&form, &deskcalc::TForm1::errorRaised, [&refused] { ++refused; });
+  QObject::connect(form.Memo1, &deskcalc::DisplayBox::pasteRefused, [&refused] { ++refused; });
   form.show();
   QApplication::processEvents();
   QWidget* box = form.Memo1;

@@ -112,6 +112,9 @@ class Walk {
   }
 
   deskcalc::TForm1& form() { return form_; }
+  // Key clicks so far, and those on a line that was its whole shown paragraph.
+  std::uint64_t clicks() const { return clicks_; }
+  std::uint64_t clicksJudgedInFull() const { return clicksJudgedInFull_; }
 
   // One random step; false once a check has failed (QTest then holds the failure).
   bool step(std::uint64_t number) {
@@ -171,8 +174,10 @@ class Walk {
     reported_.clear();
     QTest::mouseClick(form_.button(design.name), Qt::LeftButton);
 
+    ++clicks_;
     if (LaterParagraphs(boxText()) != LaterParagraphs(before)) return fail("a later paragraph changed");
     if (!wholeParagraph) return true;
+    ++clicksJudgedInFull_;
     const std::vector<std::string> expectedErrors =
         raised ? std::vector<std::string>{calc::ShownText(raised)} : std::vector<std::string>{};
     if (reported_ != expectedErrors) {
@@ -307,6 +312,7 @@ class Walk {
   std::vector<std::string> reported_;
   std::deque<QString> steps_;
   std::uint64_t number_ = 0;
+  std::uint64_t clicks_ = 0, clicksJudgedInFull_ = 0;
 };
 
 }  // namespace
@@ -323,8 +329,12 @@ class RandomWindowTest : public QObject {
     for (std::uint64_t step = 1; step <= steps; ++step) {
       if (!walk.step(step)) return;
     }
-    qInfo("%llu random steps from seed %llu, every click as the rules want it",
-          static_cast<unsigned long long>(steps), static_cast<unsigned long long>(seed));
+    qInfo(
+        "%llu random steps from seed %llu, every click as the rules want it (%llu clicks, %llu judged in "
+        "full)",
+        static_cast<unsigned long long>(steps), static_cast<unsigned long long>(seed),
+        static_cast<unsigned long long>(walk.clicks()),
+        static_cast<unsigned long long>(walk.clicksJudgedInFull()));
   }
 };
 

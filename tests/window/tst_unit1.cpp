@@ -390,13 +390,13 @@ class Unit1Test : public QObject {
     paste("7");  // one character too many
     QCOMPARE(errors,
              std::vector<std::string>{"Nothing was pasted: the clipboard holds 1 character, and a paste "
-                                      "may leave at most 10000 in the display."});
+                                      "may leave at most 5000 in the display."});
 
     errors.clear();
     form->Memo1->setPlainText("12\n3");
     paste(QString(deskcalc::kMaxDisplayChars - 3, '7'));  // one character too many
     QCOMPARE(errors.size(), std::size_t{1});
-    QVERIFY2(errors.front().starts_with("Nothing was pasted: the clipboard holds 9997 characters"),
+    QVERIFY2(errors.front().starts_with("Nothing was pasted: the clipboard holds 4997 characters"),
              errors.front().c_str());
     QCOMPARE(form->Memo1->toPlainText(), QString("12\n3"));
     QCOMPARE(QGuiApplication::clipboard()->text().size(), deskcalc::kMaxDisplayChars - 3);
@@ -417,7 +417,7 @@ class Unit1Test : public QObject {
     paste(emoji);
     QCOMPARE(errors,
              std::vector<std::string>{"Nothing was pasted: the clipboard holds 1 character, and a paste "
-                                      "may leave at most 10000 in the display."});
+                                      "may leave at most 5000 in the display."});
   }
 
   // The limit is one of pastes: typing grows the box past it a character at a time, and the box
