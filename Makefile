@@ -185,7 +185,7 @@ bench-latency:
 	$(BENCH_LOCK) $(BENCH_BUILD)
 	$(BENCH_LOCK) bench/startup/x-session.sh $(BUILD_DIR)/bench/click-latency --clicks $(CLICKS) $(BUILD_DIR)/deskcalc
 
-PASTE_SIZES ?= 100000 1000000 1048576 10000000
+PASTE_SIZES ?= 1000 5000 5001 10000
 bench-paste:
 	$(BENCH_LOCK) $(BENCH_BUILD)
 	@for chars in $(PASTE_SIZES); do \

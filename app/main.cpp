@@ -34,8 +34,10 @@ int main(int argc, char* argv[]) {
   const QString title = deskcalc::ApplicationTitle(QApplication::arguments().value(0));
 
   fonts.wait();  // the window lays out its first texts as it is built
-  deskcalc::TForm1 form(
-      [&form, &title](const std::string& boxText) { deskcalc::ShowErrorBox(title, boxText, &form); });
+  deskcalc::TForm1 form;
+  QObject::connect(&form, &deskcalc::TForm1::errorRaised, &form, [&form, &title](const std::string& boxText) {
+    deskcalc::ShowErrorBox(title, boxText, &form);
+  });
   deskcalc::KeepSeparatorWithLocale(form);
   form.show();
   return QApplication::exec();

@@ -62,10 +62,6 @@ class SeparatorFollower final : public QObject {
   TForm1& form_;
 };
 
-}  // namespace
-
-namespace {
-
 // How the toolkit's platforms say that they could not reach a display (X11, Wayland).
 constexpr std::string_view kNoDisplayReasons[] = {"could not connect to display",
                                                   "Failed to create wl_display"};

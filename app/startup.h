@@ -55,7 +55,8 @@ QIcon WindowIcon();
 char32_t SeparatorOf(const QLocale& locale);
 
 // Gives the window the separator of its locale, now and again at every QEvent::LocaleChange it
-// receives (Qt sends one when the settings change): the window's locale is the one source.
+// receives (Qt sends one when the window's locale is set; on X11 and Wayland nothing watches the
+// user's settings): the window's locale is the one source.
 void KeepSeparatorWithLocale(TForm1& form);
 
 // The one line the program prints when the toolkit cannot start its platform, from what the

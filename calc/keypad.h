@@ -3,13 +3,12 @@
 // click runs. The window builds its buttons from this table, and everything that drives the
 // calculator without a window (the replay tool, tests, benchmarks, fuzzers) presses keys through
 // it, so a key is defined here once.
-//   PressKey(c, "7")  -> SpeedButton8Click(c, "7")
-//   PressKey(c, "/")  -> btnplClick(c, kDivide)       the operator keys' tags are their codes
-//   PressKey(c, "MR") -> btnmrClick(c)
+//   Press(c, *FindKey("7"))  -> SpeedButton8Click(c, "7")
+//   Press(c, *FindKey("/"))  -> btnplClick(c, kDivide)       the operator keys' tags are their codes
+//   Press(c, *FindKey("MR")) -> btnmrClick(c)
 #pragma once
 
 #include <array>
-#include <cstdint>
 #include <string_view>
 
 #include "calc/calculator.h"
@@ -71,14 +70,6 @@ inline constexpr std::array<Key, 25> kKeypad = [] {
 // The key with that caption, or nullptr.
 const Key* FindKey(std::string_view caption);
 
-inline bool IsKeyCaption(std::string_view caption) { return FindKey(caption) != nullptr; }
-
-// The operator code a key's caption selects: kAdd to kDivide, or kNoOperator for any other text.
-std::uint8_t OperatorCodeOf(std::string_view caption);
-
 inline void Press(Calculator& c, const Key& key) { key.handler(c, key); }
-
-// Presses the key with that caption as a click would; a text that is no caption presses nothing.
-void PressKey(Calculator& c, std::string_view caption);
 
 }  // namespace calc

@@ -75,8 +75,7 @@ QFont FontOfPixels(int pixels) {
 
 }  // namespace
 
-TForm1::TForm1(ErrorReporter reporter, QWidget* parent) : QWidget(parent), reportError_(std::move(reporter)) {
-  Q_ASSERT(reportError_);
+TForm1::TForm1(QWidget* parent) : QWidget(parent) {
   setObjectName("Form1");
   setWindowTitle("Form1");
   setAutoFillBackground(true);
@@ -84,7 +83,7 @@ TForm1::TForm1(ErrorReporter reporter, QWidget* parent) : QWidget(parent), repor
   move(design::kOuterPosition.x, design::kOuterPosition.y);
   resize(design::kOuterSize.width, design::kOuterSize.height);
 
-  for (std::size_t i = 0; i < calc::kKeypad.size(); ++i) createKey(i);
+  for (const design::KeyDesign& key : design::kKeys) createKey(key);
   createLabel1();
   createMemo1();
   applyColours();
@@ -104,11 +103,11 @@ void TForm1::applyColours() {
   // A style may paint a key's face one way while the window has the focus and another while it
   // has not, and in the shades of a gradient: a caption reads on all of them.
   QHash<int, QList<QColor>> faces;  // by key width: the keys come in two sizes
-  for (std::size_t i = 0; i < calc::kKeypad.size(); ++i) {
-    auto* key = static_cast<KeyButton*>(button(design::kKeys[i].name));
+  for (const design::KeyDesign& design : design::kKeys) {
+    auto* key = static_cast<KeyButton*>(button(design.name));
     QList<QColor>& face = faces[key->width()];
     if (face.isEmpty()) face = key->paintedFaces(QPalette::Active) + key->paintedFaces(QPalette::Inactive);
-    const CaptionColour colour = design::kKeys[i].colour;
+    const CaptionColour colour = design.colour;
     // The two captions in the form's text colour are text in the form's font, and read as text.
     SetColour(*key, QPalette::ButtonText,
               colour == CaptionColour::Form
@@ -135,20 +134,18 @@ void TForm1::changeEvent(QEvent* event) {
   }
 }
 
-void TForm1::createKey(std::size_t index) {
-  const calc::Key& keypadKey = calc::kKeypad[index];
-  const design::KeyDesign& look = design::kKeys[index];
-  auto* key = new KeyButton(FromUtf8(keypadKey.caption), this);
-  key->setObjectName(FromUtf8(look.name));
-  const design::Rect place = look.rect();
+void TForm1::createKey(const design::KeyDesign& design) {
+  auto* key = new KeyButton(FromUtf8(design.key.caption), this);
+  key->setObjectName(FromUtf8(design.name));
+  const design::Rect place = design.rect();
   key->setGeometry(place.left, place.top, place.width, place.height);
   key->setFocusPolicy(Qt::NoFocus);
   key->setAutoDefault(false);
-  key->setProperty("Tag", keypadKey.tag);
-  if (look.fontPixels != 0) key->setFont(FontOfPixels(look.fontPixels));
-  key->setAccessibleName(FromUtf8(look.accessibleName));
-  key->setAccessibleDescription(FromUtf8(look.accessibleDescription));
-  connect(key, &QPushButton::clicked, this, [this, &keypadKey] { press(keypadKey); });
+  key->setProperty("Tag", design.key.tag);
+  if (design.fontPixels != 0) key->setFont(FontOfPixels(design.fontPixels));
+  key->setAccessibleName(FromUtf8(design.accessibleName));
+  key->setAccessibleDescription(FromUtf8(design.accessibleDescription));
+  connect(key, &QPushButton::clicked, this, [this, &design] { press(design.key); });
 }
 
 QPushButton* TForm1::button(std::string_view name) const {
@@ -166,7 +163,8 @@ void TForm1::createLabel1() {
 }
 
 void TForm1::createMemo1() {
-  Memo1 = new DisplayBox(this, [this](const std::string& message) { reportError_(message); });
+  Memo1 = new DisplayBox(this);
+  connect(Memo1, &DisplayBox::pasteRefused, this, &TForm1::errorRaised);
   Memo1->setObjectName("Memo1");
   Memo1->setGeometry(design::kMemo1.left, design::kMemo1.top, design::kMemo1.width, design::kMemo1.height);
   Memo1->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
@@ -177,8 +175,7 @@ void TForm1::createMemo1() {
   QTextOption option = Memo1->document()->defaultTextOption();
   option.setAlignment(Qt::AlignRight);
   option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-  // Paragraphs run left to right, as the window does. Left to find their own direction, they would
-  // be searched for their first strong letter at every cursor move: all of a paragraph of digits.
+  // Paragraphs run left to right, as the window does, whatever script their first letter is in.
   option.setTextDirection(Qt::LeftToRight);
   Memo1->document()->setDefaultTextOption(option);
   Memo1->setPlainText("0");
@@ -205,18 +202,18 @@ void TForm1::writeTraceText(std::string_view text) {
 }
 
 void TForm1::press(const calc::Key& key) {
-  const std::string shown = readDisplayLine();
   try {
+    const std::string shown = readDisplayLine();
     calc::Press(calculator_, key);
     speakDisplayLineIfChanged(shown);
   } catch (const calc::CalcError& e) {
-    reportError_(calc::BoxText(e));
+    emit errorRaised(calc::BoxText(e));
   } catch (const std::bad_alloc&) {
-    reportError_(calc::ShownMessage(kOutOfMemoryMessage));
+    emit errorRaised(calc::ShownMessage(kOutOfMemoryMessage));
   } catch (const std::exception& e) {
-    reportError_(calc::ShownMessage(e.what()));
+    emit errorRaised(calc::ShownMessage(e.what()));
   } catch (...) {
-    reportError_(calc::ShownMessage(kUnexpectedErrorMessage));
+    emit errorRaised(calc::ShownMessage(kUnexpectedErrorMessage));
   }
 }
 

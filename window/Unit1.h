@@ -7,16 +7,15 @@
 // replaces that text only, so whatever the user typed beyond it is never read or changed. The
 // trace text is Label1's caption; the label sizes itself to it, its left edge staying at 56.
 //
-// The keys are built from the keypad table (calc/keypad.h) and placed by the design table
-// (window/form_design.h); each click runs its key's handler. Whatever a key throws is caught right
-// there and handed to the error reporter; no exception ever reaches Qt. Keys never take the
+// The keys are built and placed by the design table (window/form_design.h), each row naming its
+// keypad key (calc/keypad.h); each click runs its key's handler. Whatever a key throws is caught
+// right there and sent out as errorRaised; no exception ever reaches Qt. Keys never take the
 // keyboard focus, so typing always goes into Memo1.
 #pragma once
 
 #include <QLabel>
 #include <QPushButton>
 #include <QWidget>
-#include <functional>
 #include <string>
 #include <string_view>
 
@@ -27,10 +26,9 @@
 #include "window/spoken_line.h"
 
 namespace deskcalc {
-
-// Shows the text of an error box to the user (a modal box in the program, a recorder in tests):
-// an error a key raised (calc::BoxText), or a paste the display box refused.
-using ErrorReporter = std::function<void(const std::string& boxText)>;
+namespace design {
+struct KeyDesign;
+}
 
 // What the box says when a key stopped on no error of the calculator's own.
 inline constexpr std::string_view kOutOfMemoryMessage = "Not enough memory to finish the key";
@@ -41,7 +39,7 @@ class TForm1 final : public QWidget, public calc::DisplayPort {
 
  public:
   // Builds every control, then runs FormCreate: the display shows "0" and the state is zeroed.
-  explicit TForm1(ErrorReporter reporter, QWidget* parent = nullptr);
+  explicit TForm1(QWidget* parent = nullptr);
 
   // The decimal separator the keys read and write numbers with: one code point.
   void setDecimalSeparator(char32_t separator) { calculator_.separator = separator; }
@@ -56,13 +54,18 @@ class TForm1 final : public QWidget, public calc::DisplayPort {
   // The key with that object name ("btnmr", "SpeedButton5", ...), or nullptr; the window owns it.
   QPushButton* button(std::string_view name) const;
 
-  // Runs one key's handler as its click does; whatever it throws goes to the reporter and stops
-  // there.
+  // Runs one key's handler as its click does; whatever it throws is sent out as errorRaised and
+  // stops there.
   void press(const calc::Key& key);
 
   // The window owns them.
   QLabel* Label1;
   DisplayBox* Memo1;
+
+ signals:
+  // The text of an error box to show the user (a modal box in the program, a recorder in tests):
+  // an error a key raised (calc::BoxText), or a paste the display box refused.
+  void errorRaised(const std::string& boxText);
 
  protected:
   void changeEvent(QEvent* event) override;
@@ -70,7 +73,7 @@ class TForm1 final : public QWidget, public calc::DisplayPort {
   void moveEvent(QMoveEvent* event) override;
 
  private:
-  void createKey(std::size_t index);
+  void createKey(const design::KeyDesign& design);
   void createLabel1();
   void createMemo1();
   // Captions, the display's text and the trace in colours that read on the faces the style
@@ -84,7 +87,6 @@ class TForm1 final : public QWidget, public calc::DisplayPort {
   void speakDisplayLineIfChanged(const std::string& before);
 
   calc::Calculator calculator_{.state = {}, .display = *this};
-  ErrorReporter reportError_;
   SpokenLine spokenLine_;
   bool outerSizeFitted_ = false;
   bool applyingColours_ = false;

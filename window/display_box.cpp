@@ -4,30 +4,11 @@
 #include <QMimeData>
 #include <QPlainTextDocumentLayout>
 #include <QTextBlock>
-#include <QTextBoundaryFinder>
 #include <QTextDocument>
 #include <QTextLayout>
-#include <QTextOption>
 #include <algorithm>
-#include <optional>
-#include <utility>
 
 namespace deskcalc {
-namespace {
-
-// The longest stretch of the text without a line-break opportunity, in UTF-16 code units.
-int LongestUnbreakableRun(const QString& text) {
-  QTextBoundaryFinder breaks(QTextBoundaryFinder::Line, text);
-  int longest = 0;
-  int previous = 0;
-  while (breaks.toNextBoundary() >= 0) {
-    longest = std::max(longest, static_cast<int>(breaks.position()) - previous);
-    previous = static_cast<int>(breaks.position());
-  }
-  return longest;
-}
-
-}  // namespace
 
 QString RefusedPasteMessage(qsizetype pastedChars) {
   return QStringLiteral(
@@ -44,10 +25,7 @@ qsizetype CharacterCount(const QString& text) {
   return text.size() - lowSurrogates;
 }
 
-DisplayBox::DisplayBox(QWidget* parent, RefusalHandler refuse)
-    : QPlainTextEdit(parent), refuse_(std::move(refuse)) {
-  connect(document(), &QTextDocument::contentsChanged, this, [this] { chooseWrapMode(); });
-}
+DisplayBox::DisplayBox(QWidget* parent) : QPlainTextEdit(parent) {}
 
 QTextCursor DisplayBox::firstShownLine() const {
   QTextDocument& box = *document();
@@ -70,28 +48,15 @@ QTextCursor DisplayBox::firstShownLine() const {
   return line;
 }
 
-// Pastes and drops come here. The box chooses its wrap mode again after every change; a paste
-// that brings a long run switches to wrapping anywhere before it is inserted, so that the paste
-// itself is laid out cheaply and its run is not looked for again in the whole box.
+// Pastes and drops come here; what fits goes in as plain text at the cursor, in one undo step.
 void DisplayBox::insertFromMimeData(const QMimeData* source) {
   if (source == nullptr || !source->hasText()) return QPlainTextEdit::insertFromMimeData(source);
   const QString text = source->text();
-  const QTextCursor cursor = textCursor();
-  if (const std::optional<qsizetype> refused = charactersRefused(text, cursor)) {
-    refuse_(RefusedPasteMessage(*refused).toStdString());
+  if (const std::optional<qsizetype> refused = charactersRefused(text, textCursor())) {
+    emit pasteRefused(RefusedPasteMessage(*refused).toStdString());
     return;
   }
-  pastedLongRun_ = text.size() > kMaxWordWrapRun && LongestUnbreakableRun(text) > kMaxWordWrapRun;
-  if (pastedLongRun_) {
-    setWrapMode(QTextOption::WrapAnywhere);
-    // A paragraph's layout throws its glyphs away once laid out, unless told to keep them: a
-    // paragraph of a million characters would be shaped again for the cursor and again at every
-    // paint. While the box holds a long run, the paragraph that takes it keeps its layout.
-    cursor.block().layout()->setCacheEnabled(true);
-  }
-  // Plain text goes in as it is: the toolkit's own paste first builds a whole document of it.
   insertPlainText(text);
-  pastedLongRun_ = false;
   ensureCursorVisible();
 }
 
@@ -106,27 +71,6 @@ std::optional<qsizetype> DisplayBox::charactersRefused(const QString& text,
   const qsizetype pasted = CharacterCount(text);
   const qsizetype kept = CharacterCount(document()->toRawText()) - CharacterCount(selection.selectedText());
   return kept + pasted > kMaxDisplayChars ? std::optional(pasted) : std::nullopt;
-}
-
-void DisplayBox::chooseWrapMode() {
-  if (pastedLongRun_) return;  // the mode is chosen already, and the run is known to be there
-  // No run is longer than the whole text: a short one needs no scan at every key. The raw text
-  // is the one laid out: the plain text would turn each no-break space into a space.
-  const bool longRun = document()->characterCount() > kMaxWordWrapRun &&
-                       LongestUnbreakableRun(document()->toRawText()) > kMaxWordWrapRun;
-  setWrapMode(longRun ? QTextOption::WrapAnywhere : QTextOption::WrapAtWordBoundaryOrAnywhere);
-}
-
-void DisplayBox::setWrapMode(QTextOption::WrapMode mode) {
-  QTextOption option = document()->defaultTextOption();
-  if (option.wrapMode() == mode) return;
-  option.setWrapMode(mode);
-  document()->setDefaultTextOption(option);
-  if (mode == QTextOption::WrapAnywhere) return;
-  // The long run is gone: no paragraph needs to keep its glyphs any more.
-  for (QTextBlock block = document()->begin(); block.isValid(); block = block.next()) {
-    block.layout()->setCacheEnabled(false);
-  }
 }
 
 }  // namespace deskcalc

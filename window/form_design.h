@@ -4,8 +4,8 @@
 // bare-toolkit floor program of the start-up race and by the click-latency probe, so a control's
 // place is written here once. Coordinates are client pixels at 96 dpi.
 //
-// The rows follow the keypad table (calc/keypad.h) in creation order; a check at compile time
-// holds the captions of the two tables equal, row for row.
+// Each key's row names the keypad key (calc/keypad.h) it shows, which holds its caption and tag;
+// the rows stand in creation order, and a check at compile time holds every keypad key shown once.
 #pragma once
 
 #include <array>
@@ -54,7 +54,7 @@ inline constexpr int kFormFontPixels = 11;
 enum class CaptionColour { Red, Blue, Purple, Form };
 
 struct KeyDesign {
-  std::string_view caption;
+  const calc::Key& key;
   std::string_view name;  // the control's object name
   int left, top, width;
   CaptionColour colour;
@@ -67,46 +67,48 @@ struct KeyDesign {
 
 // clang-format off
 inline constexpr std::array<KeyDesign, calc::kKeypad.size()> kKeys = {{
-    {"MR", "btnmr", 8, 56, 33, CaptionColour::Red, 13, "Memory recall (MR)", "Shows the value held in memory"},
-    {"MC", "btnmc", 8, 96, 33, CaptionColour::Red, 13, "Memory clear (MC)", "Sets the memory to zero"},
-    {"M+", "btnmpl", 8, 136, 33, CaptionColour::Red, 13, "Memory add (M+)", "Adds the shown number to the memory"},
-    {"M-", "btnmmi", 8, 176, 33, CaptionColour::Red, 13, "Memory subtract (M-)", "Subtracts the shown number from the memory"},
-    {"7", "SpeedButton5", 56, 56, 33, CaptionColour::Blue, 13, "7", "Types the digit 7"},
-    {"4", "SpeedButton6", 56, 96, 33, CaptionColour::Blue, 13, "4", "Types the digit 4"},
-    {"1", "SpeedButton7", 56, 136, 33, CaptionColour::Blue, 13, "1", "Types the digit 1"},
-    {"0", "SpeedButton8", 56, 176, 33, CaptionColour::Blue, 13, "0", "Types the digit 0"},
-    {"8", "SpeedButton9", 96, 56, 33, CaptionColour::Blue, 13, "8", "Types the digit 8"},
-    {"5", "SpeedButton10", 96, 96, 33, CaptionColour::Blue, 13, "5", "Types the digit 5"},
-    {"2", "SpeedButton11", 96, 136, 33, CaptionColour::Blue, 13, "2", "Types the digit 2"},
-    {"-/+", "btnplmi", 96, 176, 33, CaptionColour::Blue, 13, "Change sign (-/+)", "Changes the sign of the shown number"},
-    {"9", "SpeedButton13", 136, 56, 33, CaptionColour::Blue, 13, "9", "Types the digit 9"},
-    {"6", "SpeedButton14", 136, 96, 33, CaptionColour::Blue, 13, "6", "Types the digit 6"},
-    {"3", "SpeedButton15", 136, 136, 33, CaptionColour::Blue, 13, "3", "Types the digit 3"},
-    {".", "btnpoint", 136, 176, 33, CaptionColour::Form, 0, "Point (.)", "Types the decimal point"},
-    {"/", "btndiv", 176, 56, 33, CaptionColour::Red, 19, "Divide (/)", "Takes the shown number as the dividend"},
-    {"*", "btntime", 176, 96, 33, CaptionColour::Red, 19, "Multiply (*)", "Takes the shown number as the first factor"},
-    {"-", "btnmi", 176, 136, 33, CaptionColour::Red, 19, "Subtract (-)", "Takes the shown number as the minuend"},
-    {"+", "btnpl", 176, 176, 33, CaptionColour::Red, 19, "Add (+)", "Takes the shown number as the first addend"},
-    {"Backspace", "btnbs", 216, 56, 65, CaptionColour::Red, 13, "Backspace", "Removes the last character of the display"},
-    {"C", "btncre", 214, 96, 65, CaptionColour::Red, 13, "Clear (C)", "Clears the display and the operands"},
-    {"Sqrt", "btnsqrt", 214, 136, 65, CaptionColour::Purple, 13, "Square root (Sqrt)", "Shows the square root of the shown number"},
-    {"1/X", "btn1d", 214, 176, 65, CaptionColour::Purple, 13, "Reciprocal (1/X)", "Shows one divided by the shown number"},
-    {"=", "btneql", 214, 216, 65, CaptionColour::Form, 0, "Equals (=)", "Evaluates the pending operation"},
+    {calc::kKeypad[0], "btnmr", 8, 56, 33, CaptionColour::Red, 13, "Memory recall (MR)", "Shows the value held in memory"},
+    {calc::kKeypad[1], "btnmc", 8, 96, 33, CaptionColour::Red, 13, "Memory clear (MC)", "Sets the memory to zero"},
+    {calc::kKeypad[2], "btnmpl", 8, 136, 33, CaptionColour::Red, 13, "Memory add (M+)", "Adds the shown number to the memory"},
+    {calc::kKeypad[3], "btnmmi", 8, 176, 33, CaptionColour::Red, 13, "Memory subtract (M-)", "Subtracts the shown number from the memory"},
+    {calc::kKeypad[4], "SpeedButton5", 56, 56, 33, CaptionColour::Blue, 13, "7", "Types the digit 7"},
+    {calc::kKeypad[5], "SpeedButton6", 56, 96, 33, CaptionColour::Blue, 13, "4", "Types the digit 4"},
+    {calc::kKeypad[6], "SpeedButton7", 56, 136, 33, CaptionColour::Blue, 13, "1", "Types the digit 1"},
+    {calc::kKeypad[7], "SpeedButton8", 56, 176, 33, CaptionColour::Blue, 13, "0", "Types the digit 0"},
+    {calc::kKeypad[8], "SpeedButton9", 96, 56, 33, CaptionColour::Blue, 13, "8", "Types the digit 8"},
+    {calc::kKeypad[9], "SpeedButton10", 96, 96, 33, CaptionColour::Blue, 13, "5", "Types the digit 5"},
+    {calc::kKeypad[10], "SpeedButton11", 96, 136, 33, CaptionColour::Blue, 13, "2", "Types the digit 2"},
+    {calc::kKeypad[11], "btnplmi", 96, 176, 33, CaptionColour::Blue, 13, "Change sign (-/+)", "Changes the sign of the shown number"},
+    {calc::kKeypad[12], "SpeedButton13", 136, 56, 33, CaptionColour::Blue, 13, "9", "Types the digit 9"},
+    {calc::kKeypad[13], "SpeedButton14", 136, 96, 33, CaptionColour::Blue, 13, "6", "Types the digit 6"},
+    {calc::kKeypad[14], "SpeedButton15", 136, 136, 33, CaptionColour::Blue, 13, "3", "Types the digit 3"},
+    {calc::kKeypad[15], "btnpoint", 136, 176, 33, CaptionColour::Form, 0, "Point (.)", "Types the decimal point"},
+    {calc::kKeypad[16], "btndiv", 176, 56, 33, CaptionColour::Red, 19, "Divide (/)", "Takes the shown number as the dividend"},
+    {calc::kKeypad[17], "btntime", 176, 96, 33, CaptionColour::Red, 19, "Multiply (*)", "Takes the shown number as the first factor"},
+    {calc::kKeypad[18], "btnmi", 176, 136, 33, CaptionColour::Red, 19, "Subtract (-)", "Takes the shown number as the minuend"},
+    {calc::kKeypad[19], "btnpl", 176, 176, 33, CaptionColour::Red, 19, "Add (+)", "Takes the shown number as the first addend"},
+    {calc::kKeypad[20], "btnbs", 216, 56, 65, CaptionColour::Red, 13, "Backspace", "Removes the last character of the display"},
+    {calc::kKeypad[21], "btncre", 214, 96, 65, CaptionColour::Red, 13, "Clear (C)", "Clears the display and the operands"},
+    {calc::kKeypad[22], "btnsqrt", 214, 136, 65, CaptionColour::Purple, 13, "Square root (Sqrt)", "Shows the square root of the shown number"},
+    {calc::kKeypad[23], "btn1d", 214, 176, 65, CaptionColour::Purple, 13, "Reciprocal (1/X)", "Shows one divided by the shown number"},
+    {calc::kKeypad[24], "btneql", 214, 216, 65, CaptionColour::Form, 0, "Equals (=)", "Evaluates the pending operation"},
 }};
 // clang-format on
 
-constexpr bool FollowsKeypad() {
-  for (std::size_t i = 0; i < kKeys.size(); ++i) {
-    if (kKeys[i].caption != calc::kKeypad[i].caption) return false;
+constexpr bool ShowsEveryKeypadKeyOnce() {
+  for (const calc::Key& key : calc::kKeypad) {
+    int rows = 0;
+    for (const KeyDesign& design : kKeys) rows += &design.key == &key ? 1 : 0;
+    if (rows != 1) return false;
   }
   return true;
 }
-static_assert(FollowsKeypad(), "the window's key rows must follow the keypad table");
+static_assert(ShowsEveryKeypadKeyOnce(), "every keypad key has one row of the window's design");
 
 // The design of the key with that caption, or nullptr.
 constexpr const KeyDesign* FindKeyDesign(std::string_view caption) {
-  for (const KeyDesign& key : kKeys) {
-    if (key.caption == caption) return &key;
+  for (const KeyDesign& design : kKeys) {
+    if (design.key.caption == caption) return &design;
   }
   return nullptr;
 }

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
-// From Ctrl+V of a long text into the display box to the next key handled and painted, with the
-// peak resident memory that the first paste adds and that all rounds add (the box's undo history
-// keeps the text of the earlier rounds). One size per run, so that the peak is this paste's:
+// A paste of one run of digits (the longest a line can be laid out) into the display box, timed
+// from Ctrl+V to the next key handled and painted; then the edits after it, each timed to its
+// change painted: a digit typed at the end and at the start and removed again, and a key click.
+// One size per run:
 //   bench-paste CHARS [ROUNDS]
 // The window is the program's own TForm1 on the platform Qt is given (make bench-paste: offscreen);
 // the clipboard is the process's own, so the transfer from another program is not counted.
@@ -9,11 +10,10 @@
 #include <QClipboard>
 #include <QElapsedTimer>
 #include <QKeyEvent>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <algorithm>
 #include <cstdio>
-#include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -21,84 +21,71 @@
 
 namespace {
 
-// Peak resident set size of this process so far, in bytes (VmHWM).
-long PeakResidentBytes() {
-  std::ifstream status("/proc/self/status");
-  std::string field;
-  long kib = 0;
-  while (status >> field) {
-    if (field == "VmHWM:") status >> kib;
-  }
-  return kib * 1024;
-}
-
-void Type(QWidget* target, Qt::Key key, Qt::KeyboardModifiers modifiers, const QString& text = {}) {
+void Type(QWidget* target, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier,
+          const QString& text = {}) {
   QKeyEvent press(QEvent::KeyPress, key, modifiers, text);
   QKeyEvent release(QEvent::KeyRelease, key, modifiers, text);
   QApplication::sendEvent(target, &press);
   QApplication::sendEvent(target, &release);
 }
 
+// Milliseconds from the action to everything it caused handled and painted.
+double Timed(const std::function<void()>& action) {
+  QElapsedTimer clock;
+  clock.start();
+  action();
+  QApplication::processEvents();
+  return static_cast<double>(clock.nsecsElapsed()) / 1e6;
+}
+
+double Median(std::vector<double> millis) {
+  std::sort(millis.begin(), millis.end());
+  return millis[millis.size() / 2];
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
-  const qsizetype chars = argc > 1 ? std::stoll(argv[1]) : 1'000'000;
+  const qsizetype chars = argc > 1 ? std::stoll(argv[1]) : deskcalc::kMaxDisplayChars;
   const int rounds = argc > 2 ? std::stoi(argv[2]) : 5;
 
   int refused = 0;
-  deskcalc::TForm1 form([&refused](const std::string&) { ++refused; });
+  deskcalc::TForm1 form;
+  QObject::connect(form.Memo1, &deskcalc::DisplayBox::pasteRefused, [&refused] { ++refused; });
   form.show();
   QApplication::processEvents();
-  const QString digits = QString::number(1234567890).repeated(chars / 10 + 1).left(chars);
-  QApplication::clipboard()->setText(digits);
+  QWidget* box = form.Memo1;
+  QApplication::clipboard()->setText(QString::number(1234567890).repeated(chars / 10 + 1).left(chars));
   QApplication::processEvents();
-  const long before = PeakResidentBytes();
 
-  std::vector<double> millis;
-  long addedByFirst = 0;
+  std::vector<double> pastes, slowestEdits;
   for (int round = 0; round < rounds; ++round) {
-    Type(form.Memo1, Qt::Key_A, Qt::ControlModifier);
-    Type(form.Memo1, Qt::Key_Delete, Qt::NoModifier);
-    form.Memo1->insertPlainText("0");
+    form.Memo1->setPlainText("0");
     QApplication::processEvents();
-
-    QElapsedTimer clock;
-    clock.start();
-    Type(form.Memo1, Qt::Key_A, Qt::ControlModifier);
-    Type(form.Memo1, Qt::Key_V, Qt::ControlModifier);
-    QApplication::processEvents();
-    form.button("btnpl")->click();  // the next key: reads the first line
-    QApplication::processEvents();
-    millis.push_back(static_cast<double>(clock.nsecsElapsed()) / 1e6);
-    if (round == 0) addedByFirst = PeakResidentBytes() - before;
-  }
-  const long added = PeakResidentBytes() - before;
-
-  // A digit typed at the end of what the last round pasted: the whole paragraph is laid out again.
-  form.Memo1->moveCursor(QTextCursor::End);  // a refused paste leaves the box's text selected
-  QApplication::processEvents();
-  const qsizetype typedBefore = form.Memo1->document()->characterCount();
-  QElapsedTimer typing;
-  typing.start();
-  Type(form.Memo1, Qt::Key_5, Qt::NoModifier, "5");
-  QApplication::processEvents();
-  const double typedMillis = static_cast<double>(typing.nsecsElapsed()) / 1e6;
-  if (form.Memo1->document()->characterCount() != typedBefore + 1) {
-    std::fprintf(stderr, "bench-paste: the typed digit did not reach the display box\n");
-    return 1;
+    pastes.push_back(Timed([&] {
+      Type(box, Qt::Key_A, Qt::ControlModifier);
+      Type(box, Qt::Key_V, Qt::ControlModifier);
+      QApplication::processEvents();
+      form.button("btnpl")->click();  // the next key: reads the first line
+    }));
+    double slowest = 0;
+    // A digit typed at either end, and the character next to it removed again.
+    for (const auto& [where, removal] :
+         {std::pair{QTextCursor::End, Qt::Key_Backspace}, std::pair{QTextCursor::Start, Qt::Key_Delete}}) {
+      form.Memo1->moveCursor(where);
+      slowest = std::max(slowest, Timed([&] { Type(box, Qt::Key_5, Qt::NoModifier, "5"); }));
+      slowest = std::max(slowest, Timed([&] { Type(box, removal); }));
+    }
+    slowest = std::max(slowest, Timed([&] { form.button("SpeedButton5")->click(); }));
+    slowestEdits.push_back(slowest);
   }
 
-  const auto perChar = [chars](long bytes) {
-    return static_cast<double>(bytes) / static_cast<double>(chars);
-  };
-  std::sort(millis.begin(), millis.end());
   std::printf(
-      "paste %10lld chars: next key handled after %8.1f ms (median of %d, min %.1f, max %.1f); "
-      "peak RSS added: %.1f bytes/char by the first paste, %.1f by all (+%.1f MiB); %s; a digit "
-      "typed after it: %.1f ms\n",
-      static_cast<long long>(chars), millis[millis.size() / 2], rounds, millis.front(), millis.back(),
-      perChar(addedByFirst), perChar(added), static_cast<double>(added) / (1 << 20),
-      refused > 0 ? "refused (longer than the display takes)" : "pasted", typedMillis);
+      "paste %9lld chars: %s; the next key handled after %7.1f ms (median of %d, max %.1f); the slowest "
+      "edit after it %7.1f ms (median, max %.1f)\n",
+      static_cast<long long>(chars), refused > 0 ? "refused" : "pasted", Median(pastes), rounds,
+      *std::max_element(pastes.begin(), pastes.end()), Median(slowestEdits),
+      *std::max_element(slowestEdits.begin(), slowestEdits.end()));
   return 0;
 }

@@ -18,7 +18,7 @@ int main(int argc, char** argv) {
   window.setWindowTitle("Form1");
   window.setGeometry(kOuterPosition.x, kOuterPosition.y, kOuterSize.width, kOuterSize.height);
   for (const KeyDesign& key : kKeys) {
-    auto* button = new QPushButton(QString::fromUtf8(key.caption.data(), key.caption.size()), &window);
+    auto* button = new QPushButton(QString::fromUtf8(key.key.caption), &window);
     const Rect place = key.rect();
     button->setGeometry(place.left, place.top, place.width, place.height);
   }

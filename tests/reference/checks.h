@@ -50,6 +50,3 @@ Finding CheckShownText(double x, char32_t separator);
 Finding CheckKeyScript(std::string_view script);
 
 }  // namespace tests
-
-// The former name, still used by tests/window/tst_random_window.cpp.
-namespace proof = tests;

@@ -152,7 +152,8 @@ int main(int argc, char* argv[]) {
   };
 
   for (const design::KeyDesign& key : design::kKeys) {
-    const QString caption = QString::fromUtf8(key.caption.data(), static_cast<qsizetype>(key.caption.size()));
+    const QString caption =
+        QString::fromUtf8(key.key.caption.data(), static_cast<qsizetype>(key.key.caption.size()));
     const QRect place = Scaled(key.rect(), scale);
     const QColor face = MostCommon(grab, place.adjusted(band, band, -band, -band));
     const Ink ink = InkOf(grab, place, band, DesignedHue(key.colour), face);
@@ -160,7 +161,7 @@ int main(int argc, char* argv[]) {
       fail(QStringLiteral("key %1: no caption to be seen on face %2").arg(caption, face.name()));
       continue;
     }
-    if (ink.strongest < weakest) weakest = ink.strongest, weakestKey = std::string(key.caption);
+    if (ink.strongest < weakest) weakest = ink.strongest, weakestKey = std::string(key.key.caption);
     if (ink.strongest < kCaptionContrast) {
       fail(QStringLiteral("key %1: caption at %2:1 against face %3")
                .arg(caption)
@@ -177,7 +178,7 @@ int main(int argc, char* argv[]) {
     if (std::abs(off) > kCentring * scale) {
       fail(QStringLiteral("key %1: its caption's ink lies %2 pixels off the middle").arg(caption).arg(off));
     }
-    if (!words.isEmpty() && IsWord(key.caption)) {
+    if (!words.isEmpty() && IsWord(key.key.caption)) {
       grab.copy(place.adjusted(band, band, -band, -band)).save(QDir(words).filePath(caption + ".png"));
     }
   }

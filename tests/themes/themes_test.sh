@@ -6,12 +6,15 @@
 # caption at 3:1 or more against its face, whole and clear of its key's bevel, the display's text
 # and the trace at 4.5:1. "Backspace", the caption that a narrow room cuts, is also read back by
 # OCR from the grab (at these sizes OCR does not tell "q" from "a" well enough to read "Sqrt"). All the grabs
-# go onto one contact sheet, OUT/contact-sheet.png, for a person to look at.
-#   themes_test.sh PROGRAM THEME_CHECK OUT_DIR
+# go onto one contact sheet, OUT/contact-sheet.png, for a person to look at. Each window is grabbed
+# once FIRST_PAINT (first-paint, or what stands in for it) has seen it paint.
+#   themes_test.sh PROGRAM THEME_CHECK OUT_DIR FIRST_PAINT...
 set -euo pipefail
-program=${1:?usage: themes_test.sh PROGRAM THEME_CHECK OUT_DIR}
+program=${1:?usage: themes_test.sh PROGRAM THEME_CHECK OUT_DIR FIRST_PAINT...}
 check=${2:?}
 out=${3:?}
+first_paint=("${@:4}")
+[ ${#first_paint[@]} -gt 0 ] || { echo "usage: themes_test.sh PROGRAM THEME_CHECK OUT_DIR FIRST_PAINT..." >&2; exit 2; }
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/../window/x11_session.sh"
 session_fail_prefix=themes
@@ -52,20 +55,9 @@ words="$out/words"
 rm -rf "$out"
 mkdir -p "$grabs" "$words"
 
-# The window's keys as drawn, without the display box, whose text cursor blinks.
-keys_grab() { import -window "$x11_window" -crop "+0+$((40 * $1 / 96))" +repage png:- 2>/dev/null | md5sum; }
-
-# Grabs the window once two grabs of its keys in a row are alike: it has painted.
-grab_when_painted() {  # output dpi
-  local previous="" current
-  local deadline=$((SECONDS + session_timeout))
-  while :; do
-    current=$(keys_grab "$2")
-    [ "$current" = "$previous" ] && break
-    ((SECONDS < deadline)) || session_fail "the window never settled"
-    previous=$current
-    sleep 0.05
-  done
+# Grabs the window once it has painted.
+grab_when_painted() {  # output
+  "${first_paint[@]}" "$session_timeout" "$x11_window" || session_fail "the window did not paint"
   import -window "$x11_window" "$1"
 }
 
@@ -85,7 +77,7 @@ for configuration in "${configurations[@]}"; do
   read -r -a environment <<<"$assignments"
   x11_start_program "$program" LANG=C.UTF-8 QT_SCALE_FACTOR="$factor" "${environment[@]}"
   xdotool mousemove 1270 1010  # no key under the pointer: none is drawn hovered
-  grab_when_painted "$grabs/$name.png" "$(awk -v s="$scale" 'BEGIN { print int(96 * s) }')"
+  grab_when_painted "$grabs/$name.png"
   x11_stop "$x11_program_pid"
   mkdir -p "$words/$name"
   if ! QT_QPA_PLATFORM=offscreen "$check" "$grabs/$name.png" "$scale" "$name" "$words/$name" >>"$report"; then failed=$((failed + 1)); fi

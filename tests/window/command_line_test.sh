@@ -47,13 +47,26 @@ expect 2 1 "deskcalc: takes no arguments, but was given 'extra'" QT_QPA_PLATFORM
 # -platform is the toolkit's: taken, it leaves the unknown option to report, not a missing display.
 expect 2 1 "deskcalc: Unknown option 'bogus'." -- -platform offscreen --bogus
 
+# A display number no server listens on: one that an X server chose as free (-displayfd) and
+# gave up again when it ended. Its socket is gone before the program starts and after it ended,
+# so nothing could have answered in between.
+command -v Xvfb >/dev/null || fail "Xvfb is missing (Debian: xvfb)"
+Xvfb -displayfd 3 -nolisten tcp 3>"$runtime/display" 2>/dev/null &
+server=$!
+for _ in $(seq 500); do [ -s "$runtime/display" ] && break; sleep 0.02; done
+free=$(head -n 1 "$runtime/display")
+kill "$server"
+wait "$server" 2>/dev/null
+[ -n "$free" ] && [ ! -e "/tmp/.X11-unix/X$free" ] || fail "Xvfb chose no display, or left its socket"
+
 expect 1 1 "deskcalc: no display to show the window on (DISPLAY is not set, WAYLAND_DISPLAY is not set): could not connect to display" --
-# A display number no server here listens on, and a Wayland socket that is not there.
-expect 1 1 "(DISPLAY=:64999, WAYLAND_DISPLAY is not set): could not connect to display :64999" DISPLAY=:64999 --
+# That display, and a Wayland socket that is not there.
+expect 1 1 "(DISPLAY=:$free, WAYLAND_DISPLAY is not set): could not connect to display :$free" DISPLAY=":$free" --
+[ ! -e "/tmp/.X11-unix/X$free" ] || fail "a server took display :$free meanwhile: run the test again"
 expect 1 1 "(DISPLAY is not set, WAYLAND_DISPLAY=deskcalc-none): Failed to create wl_display" \
   WAYLAND_DISPLAY=deskcalc-none QT_QPA_PLATFORM=wayland --
 # A platform that is not there is no missing display: the line names it, with the toolkit's reason.
 expect 1 1 "deskcalc: the window system could not be started (platform nosuch): Could not find the Qt platform plugin \"nosuch\"" \
-  QT_QPA_PLATFORM=nosuch DISPLAY=:64999 --
+  QT_QPA_PLATFORM=nosuch DISPLAY=":$free" --
 [[ "$out" != *"no display"* ]] || fail "an unknown platform was reported as a missing display: $out"
 echo "command line: all checks passed"

@@ -9,8 +9,8 @@
 int main() {
   for (const deskcalc::design::KeyDesign& key : deskcalc::design::kKeys) {
     const deskcalc::design::Rect r = key.rect();
-    std::printf("%.*s %d %d %d %d %.*s\n", static_cast<int>(key.caption.size()), key.caption.data(), r.left,
-                r.top, r.width, r.height, static_cast<int>(key.accessibleName.size()),
+    std::printf("%.*s %d %d %d %d %.*s\n", static_cast<int>(key.key.caption.size()), key.key.caption.data(),
+                r.left, r.top, r.width, r.height, static_cast<int>(key.accessibleName.size()),
                 key.accessibleName.data());
   }
   return 0;

@@ -20,6 +20,17 @@ QImage Drawn(QPushButton& key, const QString& caption) {
   return key.grab().toImage();
 }
 
+// The bounding box of what the caption's drawing adds to the key.
+QRect InkOf(const QImage& with, const QImage& without) {
+  QRect ink;
+  for (int y = 0; y < with.height(); ++y) {
+    for (int x = 0; x < with.width(); ++x) {
+      if (with.pixel(x, y) != without.pixel(x, y)) ink |= QRect(x, y, 1, 1);
+    }
+  }
+  return ink;
+}
+
 }  // namespace
 
 class CaptionsTest : public QObject {
@@ -30,7 +41,7 @@ class CaptionsTest : public QObject {
 
  private slots:
   void init() {
-    form = std::make_unique<deskcalc::TForm1>([](const std::string&) {});
+    form = std::make_unique<deskcalc::TForm1>();
     form->show();
     QVERIFY(QTest::qWaitForWindowExposed(form.get()));
   }
@@ -47,43 +58,35 @@ class CaptionsTest : public QObject {
       key.setText(caption);
       const int clearance = static_cast<int>(deskcalc::kBevelClearance * with.devicePixelRatio());
       const QRect inside = with.rect().adjusted(clearance, clearance, -clearance, -clearance);
-      int ink = 0, outside = 0;
-      for (int y = 0; y < with.height(); ++y) {
-        for (int x = 0; x < with.width(); ++x) {
-          if (with.pixel(x, y) == without.pixel(x, y)) continue;
-          ++ink;
-          if (!inside.contains(x, y)) ++outside;
-        }
-      }
+      const QRect ink = InkOf(with, without);
       const QString where = QStringLiteral("%1 at %2x").arg(caption).arg(with.devicePixelRatio());
-      QVERIFY2(ink > 0, qPrintable(where + ": no caption drawn"));
-      QVERIFY2(outside == 0,
-               qPrintable(where + QStringLiteral(": %1 pixels of ink within the bevel").arg(outside)));
+      QVERIFY2(!ink.isEmpty(), qPrintable(where + ": no caption drawn"));
+      QVERIFY2(inside.contains(ink), qPrintable(where + ": ink within the bevel"));
     }
   }
 
-  // A caption whose ink fits the key less its bevel (and a device pixel of antialiasing on each
-  // side) at its designed size keeps it; one that does not takes the largest size that fits.
+  // The caption's font, judged by its metrics: at most the designed size, its ink within the key
+  // less its bevel (and a device pixel of antialiasing on each side), and either the designed size
+  // or one whose next larger size would not fit.
   void captionsKeepTheirDesignedSizeWhereItFits() {
     for (const deskcalc::design::KeyDesign& design : deskcalc::design::kKeys) {
       auto* key = dynamic_cast<deskcalc::KeyButton*>(form->button(design.name));
       QVERIFY(key != nullptr);
       const qreal scale = key->devicePixelRatioF();
-      const qreal room = key->width() - 2 * deskcalc::kBevelClearance - 2 / scale;
+      const QSizeF room = QSizeF(key->size()) - QSizeF(1, 1) * (2 * deskcalc::kBevelClearance + 2 / scale);
       const auto fits = [&](int pixels) {
-        QFont font = key->font();
+        QFont font = key->captionFont();
         font.setPixelSize(pixels);
-        return QFontMetricsF(font, key).tightBoundingRect(key->text()).width() <= room;
+        const QRectF ink = QFontMetricsF(font, key).tightBoundingRect(key->text());
+        return ink.width() <= room.width() && ink.height() <= room.height();
       };
-      int expected = key->font().pixelSize();
-      while (!fits(expected)) --expected;
-      const QString where = QStringLiteral("%1 at %2x").arg(key->text()).arg(scale);
-      QVERIFY2(key->captionFont().pixelSize() == expected,
-               qPrintable(where + QStringLiteral(": drawn at %1 px, %2 px fits")
-                                      .arg(key->captionFont().pixelSize())
-                                      .arg(expected)));
+      const int designed = key->font().pixelSize(), drawn = key->captionFont().pixelSize();
+      const QString where =
+          QStringLiteral("%1 at %2x, drawn at %3 px").arg(key->text()).arg(scale).arg(drawn);
+      QVERIFY2(drawn <= designed && fits(drawn), qPrintable(where));
+      QVERIFY2(drawn == designed || !fits(drawn + 1), qPrintable(where + ": a larger size fits"));
       // Only the widest caption needs the room it has not got.
-      if (design.caption != "Backspace") QCOMPARE(expected, key->font().pixelSize());
+      if (design.key.caption != "Backspace") QVERIFY2(drawn == designed, qPrintable(where));
     }
   }
 };

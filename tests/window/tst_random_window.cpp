@@ -1,14 +1,17 @@
 // SPDX-License-Identifier: MIT
 // The whole window under a seeded random user: key clicks, text typed at the cursor (by key and by
 // input method), the editing keys, selections, pastes of every size up to and past the display
-// box's limit, undo and redo. After every paste the limit must hold. Every key click is checked
-// against a model: the calculator of calc/ on a display of the test's own, a plain text box laid
-// out as Memo1 is, given the same text and the same key. The display line is the first line as
-// laid out, up to the line separator that may end it, and a key writes that line alone; the model
-// reads it afresh at every read, as the window must, for a line written into a wrapped paragraph
-// joins the rest of it. Window and model must agree on the display line each key finds, on the
-// whole text of the box after it (so nothing beyond the display line changed), the trace, the
-// error text (or none) and the whole state.
+// box's limit, undo and redo. After every paste the limit must hold. Every key click is judged by
+// what must hold whatever the box holds:
+// - the display line the window reads is the box's first line as the toolkit lays it out, up to
+//   the line separator that may end it;
+// - the paragraphs after the first are never changed;
+// - where the display line is the whole of its shown paragraph (the line ends the paragraph, or a
+//   line separator ends it), the key does exactly what calc::Session does on that line and the
+//   window's state, trace and display: the box afterwards holds the session's line followed by
+//   the text beyond the display line, unchanged, and reports the session's error or none.
+// (Where the first paragraph wraps onto further lines, a line a key writes joins the rest of it
+// and is read again as laid out then: the key's effect depends on the layout, not the line alone.)
 //
 // DESKCALC_WINDOW_SEED picks the walk (a failure prints its seed and step, and the seed replays
 // it); DESKCALC_WINDOW_STEPS its length: a few thousand in make test, a million in make test-long.
@@ -17,24 +20,20 @@
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QPlainTextDocumentLayout>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
 #include <QTextBlock>
-#include <QTextBoundaryFinder>
 #include <QTextDocument>
 #include <QTextLayout>
-#include <QTextOption>
 #include <algorithm>
 #include <cstdint>
 #include <deque>
-#include <memory>
 #include <random>
 #include <string>
 #include <vector>
 
-#include "calc/errors.h"
 #include "calc/keypad.h"
+#include "calc/session.h"
 #include "tests/environment.h"
 #include "tests/reference/checks.h"
 #include "window/Unit1.h"
@@ -45,11 +44,8 @@ namespace {
 constexpr std::uint64_t kDefaultSeed = 20261217;
 constexpr std::uint64_t kDefaultSteps = 3000;
 constexpr std::size_t kStepsRemembered = 12;  // shown with a failure, the last step last
-// A box holding more than this is started afresh after a few steps, its undo history with it:
-// every key laid out a paragraph of a megabyte again, which would make the walk crawl without
-// taking any new path.
-constexpr int kLargeBox = 100'000;
-constexpr int kStepsWithALargeBox = 3;
+// Runs of a digit pasted now and then, long enough to wrap the first paragraph onto further lines.
+constexpr int kLongRun = 500;
 
 using tests::EnvironmentNumber;
 
@@ -90,89 +86,39 @@ const QStringList kPieces = {
 const QStringList kLineEnds = {"\n", "\r\n", "\r", QString(QChar::ParagraphSeparator),
                                QString(QChar::LineSeparator)};
 
-// The model's display: a plain text box of the display box's size, font, frame and text options,
-// whose display line is found and written here, without the display box's code.
-class ModelDisplay final : public calc::DisplayPort {
- public:
-  explicit ModelDisplay(const QPlainTextEdit& like) {
-    box_.setFont(like.font());
-    box_.setFrameStyle(like.frameStyle());
-    box_.setLineWidth(like.lineWidth());
-    box_.setLineWrapMode(like.lineWrapMode());
-    box_.setVerticalScrollBarPolicy(like.verticalScrollBarPolicy());
-    box_.setHorizontalScrollBarPolicy(like.horizontalScrollBarPolicy());
-    box_.resize(like.size());
-    box_.show();
-  }
+// The first line of the box's first paragraph as the toolkit has laid it out, less the line
+// separator that may end it.
+QString FirstShownLine(const QPlainTextEdit& box) {
+  const QTextBlock first = box.document()->firstBlock();
+  qobject_cast<QPlainTextDocumentLayout*>(box.document()->documentLayout())->ensureBlockLayout(first);
+  const QTextLayout& layout = *first.layout();
+  QString line = layout.lineCount() > 0 ? first.text().left(layout.lineAt(0).textLength()) : QString();
+  if (line.endsWith(QChar::LineSeparator)) line.chop(1);
+  return line;
+}
 
-  // The box's text and layout as the display box has them now.
-  void copy(const QPlainTextEdit& from) {
-    box_.document()->setDefaultTextOption(from.document()->defaultTextOption());
-    box_.setPlainText(from.document()->toRawText());
-  }
-  QString text() const { return box_.document()->toRawText(); }
-
-  std::string readDisplayLine() const override { return line().selectedText().toStdString(); }
-  void writeDisplayLine(std::string_view text) override {
-    line().insertText(FromUtf8(text));
-    chooseWrapMode();
-  }
-  void writeTraceText(std::string_view text) override { trace = text; }
-
-  std::string trace{calc::kInitialTrace};
-
- private:
-  // The first line of the first paragraph as laid out, less the line separator that may end it.
-  QTextCursor line() const {
-    QTextDocument& document = *box_.document();
-    const QTextBlock first = document.firstBlock();
-    qobject_cast<QPlainTextDocumentLayout*>(document.documentLayout())->ensureBlockLayout(first);
-    int length = first.layout()->lineCount() > 0 ? first.layout()->lineAt(0).textLength() : 0;
-    length = std::min(length, first.length() - 1);
-    if (length > 0 && first.text().at(length - 1) == QChar::LineSeparator) --length;
-    QTextCursor cursor(&document);
-    cursor.setPosition(length, QTextCursor::KeepAnchor);
-    return cursor;
-  }
-
-  // Laid out as the display box is: anywhere while it holds a run of more than kMaxWordWrapRun
-  // characters without a break opportunity, at word boundaries otherwise (the two put a line's
-  // end a character apart at times, so a write that changes the mode moves the display line).
-  void chooseWrapMode() {
-    const QString text = box_.document()->toRawText();
-    QTextBoundaryFinder breaks(QTextBoundaryFinder::Line, text);
-    qsizetype longest = 0, previous = 0;
-    while (breaks.toNextBoundary() >= 0) {
-      longest = std::max(longest, breaks.position() - previous);
-      previous = breaks.position();
-    }
-    QTextOption option = box_.document()->defaultTextOption();
-    option.setWrapMode(longest > deskcalc::kMaxWordWrapRun ? QTextOption::WrapAnywhere
-                                                           : QTextOption::WrapAtWordBoundaryOrAnywhere);
-    box_.document()->setDefaultTextOption(option);
-  }
-
-  QPlainTextEdit box_;
-};
+// The paragraphs after the first, with the separator before them.
+QString LaterParagraphs(const QString& rawText) {
+  const qsizetype end = rawText.indexOf(QChar::ParagraphSeparator);
+  return end < 0 ? QString() : rawText.mid(end);
+}
 
 class Walk {
  public:
   explicit Walk(std::uint64_t seed) : seed_(seed), rng_(seed) {
-    form_ =
-        std::make_unique<deskcalc::TForm1>([this](const std::string& shown) { reported_.push_back(shown); });
-    form_->show();
-    QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
-    display_ = std::make_unique<ModelDisplay>(box());
-    model_ = std::make_unique<calc::Calculator>(calc::Calculator{.state = {}, .display = *display_});
-    display_->copy(box());
-    calc::FormCreate(*model_);
+    QObject::connect(&form_, &deskcalc::TForm1::errorRaised,
+                     [this](const std::string& shown) { reported_.push_back(shown); });
+    form_.show();
   }
+
+  deskcalc::TForm1& form() { return form_; }
+  // Key clicks so far, and those on a line that was its whole shown paragraph.
+  std::uint64_t clicks() const { return clicks_; }
+  std::uint64_t clicksJudgedInFull() const { return clicksJudgedInFull_; }
 
   // One random step; false once a check has failed (QTest then holds the failure).
   bool step(std::uint64_t number) {
     number_ = number;
-    largeSteps_ = box().document()->characterCount() > kLargeBox ? largeSteps_ + 1 : 0;
-    if (largeSteps_ > kStepsWithALargeBox) return startTheBoxAfresh();
     const int kind = uniform(0, 99);
     if (kind < 40) return clickKey();
     if (kind < 60) return typeText();
@@ -185,7 +131,7 @@ class Walk {
   int uniform(int low, int high) { return std::uniform_int_distribution<int>(low, high)(rng_); }
   bool chance(double p) { return std::bernoulli_distribution(p)(rng_); }
 
-  deskcalc::DisplayBox& box() const { return *form_->Memo1; }
+  deskcalc::DisplayBox& box() const { return *form_.Memo1; }
   QString boxText() const { return box().document()->toRawText(); }
   qsizetype boxCharacters() const { return deskcalc::CharacterCount(boxText()); }
 
@@ -202,47 +148,53 @@ class Walk {
     return false;
   }
 
-  // ---- Key clicks, checked against the model --------------------------------------------------
-
-  // What the model's key raised, as the window's reporter shows it.
-  std::vector<std::string> pressOnModel(const calc::Key& key) {
-    try {
-      calc::Press(*model_, key);
-    } catch (const calc::CalcError& e) {
-      return {calc::BoxText(e)};
-    }
-    return {};
-  }
+  // ---- Key clicks, judged by what must hold ----------------------------------------------------
 
   bool clickKey() {
-    const auto index = static_cast<std::size_t>(uniform(0, calc::kKeypad.size() - 1));
-    const calc::Key& key = calc::kKeypad[index];
-    display_->copy(box());
-    const std::string windowLine = form_->readDisplayLine();
-    const std::string modelLine = display_->readDisplayLine();
-    remember(QStringLiteral("click %1 on \"%2\"").arg(FromUtf8(key.caption), FromUtf8(windowLine)));
-    if (windowLine != modelLine) {
-      return fail(QStringLiteral("the window's display line is \"%1\", the model's \"%2\"")
-                      .arg(FromUtf8(windowLine), FromUtf8(modelLine)));
+    const deskcalc::design::KeyDesign& design =
+        deskcalc::design::kKeys[uniform(0, deskcalc::design::kKeys.size() - 1)];
+    const QString before = boxText();
+    const std::string line = form_.readDisplayLine();
+    const QString shownLine = FromUtf8(line);
+    remember(QStringLiteral("click %1 on \"%2\"").arg(FromUtf8(design.key.caption), shownLine));
+    if (shownLine != FirstShownLine(box()) || !before.startsWith(shownLine)) {
+      return fail(QStringLiteral("the window reads \"%1\", the box's first shown line is \"%2\"")
+                      .arg(shownLine, FirstShownLine(box())));
     }
+    const QString beyond = before.mid(shownLine.size());
+    const bool wholeParagraph = beyond.isEmpty() || beyond.front() == QChar::ParagraphSeparator ||
+                                beyond.front() == QChar::LineSeparator;
 
-    const std::vector<std::string> expectedErrors = pressOnModel(key);
+    calc::Session session;  // the calculator on that line alone, in the window's state
+    session.calculator().state = form_.state();
+    session.calculator().separator = form_.decimalSeparator();
+    session.display().line = line;
+    session.display().trace = form_.Label1->text().toStdString();
+    const calc::Raised raised = session.Press(design.key);
     reported_.clear();
-    QTest::mouseClick(form_->button(deskcalc::design::kKeys[index].name), Qt::LeftButton);
+    QTest::mouseClick(form_.button(design.name), Qt::LeftButton);
 
+    ++clicks_;
+    if (LaterParagraphs(boxText()) != LaterParagraphs(before)) return fail("a later paragraph changed");
+    if (!wholeParagraph) return true;
+    ++clicksJudgedInFull_;
+    const std::vector<std::string> expectedErrors =
+        raised ? std::vector<std::string>{calc::ShownText(raised)} : std::vector<std::string>{};
     if (reported_ != expectedErrors) {
-      return fail(QStringLiteral("the window reported \"%1\", the model \"%2\"")
+      return fail(QStringLiteral("the window reported \"%1\", the session \"%2\"")
                       .arg(reported_.empty() ? QString() : FromUtf8(reported_.front()),
                            expectedErrors.empty() ? QString() : FromUtf8(expectedErrors.front())));
     }
-    if (form_->Label1->text() != FromUtf8(display_->trace)) {
-      return fail(QStringLiteral("trace \"%1\", the model's \"%2\"")
-                      .arg(form_->Label1->text(), FromUtf8(display_->trace)));
+    if (form_.Label1->text() != FromUtf8(session.display().trace)) {
+      return fail(QStringLiteral("trace \"%1\", the session's \"%2\"")
+                      .arg(form_.Label1->text(), FromUtf8(session.display().trace)));
     }
-    if (!proof::SameState(form_->state(), model_->state)) return fail("the state differs from the model's");
-    if (boxText() != display_->text()) {
-      return fail(QStringLiteral("the box holds \"%1\", the model's \"%2\"")
-                      .arg(boxText().left(60), display_->text().left(60)));
+    if (!tests::SameState(form_.state(), session.state()))
+      return fail("the state differs from the session's");
+    const QString expected = FromUtf8(session.display().line) + beyond;
+    if (boxText() != expected) {
+      return fail(
+          QStringLiteral("the box holds \"%1\", expected \"%2\"").arg(boxText().left(60), expected.left(60)));
     }
     return true;
   }
@@ -323,8 +275,7 @@ class Walk {
         text += kLineEnds[uniform(0, kLineEnds.size() - 1)] + randomText(uniform(0, 2));
       return text;
     }
-    if (kind < 990)
-      return QString(uniform(deskcalc::kMaxWordWrapRun + 1, 5 * deskcalc::kMaxWordWrapRun), '7');
+    if (kind < 900) return QString(uniform(1, kLongRun), '7');
     // At the limit, a character short of it or a character past it, counted with what the box
     // keeps; or far past it.
     const qsizetype room = deskcalc::kMaxDisplayChars - boxCharacters();
@@ -355,22 +306,13 @@ class Walk {
     return true;
   }
 
-  bool startTheBoxAfresh() {
-    remember("the box was large: it starts afresh");
-    largeSteps_ = 0;
-    box().setPlainText(boxText().left(kLargeBox / 10));
-    return true;
-  }
-
   const std::uint64_t seed_;
   std::mt19937_64 rng_;
-  std::unique_ptr<deskcalc::TForm1> form_;
-  std::unique_ptr<ModelDisplay> display_;
-  std::unique_ptr<calc::Calculator> model_;
+  deskcalc::TForm1 form_;
   std::vector<std::string> reported_;
   std::deque<QString> steps_;
   std::uint64_t number_ = 0;
-  int largeSteps_ = 0;
+  std::uint64_t clicks_ = 0, clicksJudgedInFull_ = 0;
 };
 
 }  // namespace
@@ -379,15 +321,20 @@ class RandomWindowTest : public QObject {
   Q_OBJECT
 
  private slots:
-  void randomStepsAgreeWithTheModel() {
+  void randomStepsKeepTheWindowsRules() {
     const std::uint64_t seed = EnvironmentNumber("DESKCALC_WINDOW_SEED", kDefaultSeed);
     const std::uint64_t steps = EnvironmentNumber("DESKCALC_WINDOW_STEPS", kDefaultSteps);
     Walk walk(seed);
+    QVERIFY(QTest::qWaitForWindowExposed(&walk.form()));
     for (std::uint64_t step = 1; step <= steps; ++step) {
       if (!walk.step(step)) return;
     }
-    qInfo("%llu random steps from seed %llu, all agreeing with the model",
-          static_cast<unsigned long long>(steps), static_cast<unsigned long long>(seed));
+    qInfo(
+        "%llu random steps from seed %llu, every click as the rules want it (%llu clicks, %llu judged in "
+        "full)",
+        static_cast<unsigned long long>(steps), static_cast<unsigned long long>(seed),
+        static_cast<unsigned long long>(walk.clicks()),
+        static_cast<unsigned long long>(walk.clicksJudgedInFull()));
   }
 };
 

@@ -104,14 +104,14 @@ class StartupTest : public QObject {
   // The window's locale is the one source of the separator, at start as at every change.
   void separatorComesFromTheWindowsLocaleAtStart() {
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-    deskcalc::TForm1 form([](const std::string&) {});
+    deskcalc::TForm1 form;
     deskcalc::KeepSeparatorWithLocale(form);
     QLocale::setDefault(QLocale::c());
     QCOMPARE(uint{form.decimalSeparator()}, uint{','});
   }
 
   void separatorFollowsLocaleChanges() {
-    deskcalc::TForm1 form([](const std::string&) {});
+    deskcalc::TForm1 form;
     deskcalc::KeepSeparatorWithLocale(form);
     QCOMPARE(uint{form.decimalSeparator()}, uint{'.'});  // the test runs in C.UTF-8
 
@@ -205,25 +205,24 @@ class StartupTest : public QObject {
   }
 
   void keyErrorOpensAModalBoxAndTheWindowWorksOn() {
-    std::unique_ptr<deskcalc::TForm1> form;
-    form = std::make_unique<deskcalc::TForm1>(
-        [&form](const std::string& shown) { deskcalc::ShowErrorBox("deskcalc", shown, form.get()); });
-    form->show();
-    QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+    deskcalc::TForm1 form;
+    connect(&form, &deskcalc::TForm1::errorRaised, &form,
+            [&form](const std::string& shown) { deskcalc::ShowErrorBox("deskcalc", shown, &form); });
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
 
-    for (const char* key : {"SpeedButton10", "btndiv", "SpeedButton8"})
-      form->findChild<QPushButton*>(key)->click();
+    for (const char* key : {"SpeedButton10", "btndiv", "SpeedButton8"}) form.button(key)->click();
     SeenBox seen;
     CloseNextBox(seen);
-    form->button("btneql")->click();  // returns once the box is closed
+    form.button("btneql")->click();  // returns once the box is closed
     QCOMPARE(seen.title, QString("deskcalc"));
     QCOMPARE(seen.text, QString("Floating point division by zero."));
     QCOMPARE(seen.buttons, 1);
     QVERIFY(QApplication::activeModalWidget() == nullptr);
 
-    form->button("btncre")->click();
-    form->button("SpeedButton11")->click();
-    QCOMPARE(form->readDisplayLine(), std::string("2"));
+    form.button("btncre")->click();
+    form.button("SpeedButton11")->click();
+    QCOMPARE(form.readDisplayLine(), std::string("2"));
   }
 };
 

@@ -67,7 +67,9 @@ class Unit1Test : public QObject {
  private slots:
   void init() {
     errors.clear();
-    form = std::make_unique<deskcalc::TForm1>([this](const std::string& shown) { errors.push_back(shown); });
+    form = std::make_unique<deskcalc::TForm1>();
+    connect(form.get(), &deskcalc::TForm1::errorRaised, this,
+            [this](const std::string& shown) { errors.push_back(shown); });
     form->show();
     QVERIFY(QTest::qWaitForWindowExposed(form.get()));
     form->activateWindow();
@@ -250,50 +252,20 @@ class Unit1Test : public QObject {
     QCOMPARE(display(), QString("0"));
   }
 
-  void keysDriveTheCalculator_data() {
-    QTest::addColumn<QString>("keys");
-    QTest::addColumn<QString>("display");
-    QTest::addColumn<QString>("trace");
-    QTest::addColumn<QStringList>("errors");
-    const QString zeroDivide = "Floating point division by zero.";
-    const QString emptyText = "'' is not a valid floating point value.";
-    const auto row = [](const char* name, const char* keys, const char* display, const char* trace,
-                        const QStringList& errors) {
-      QTest::newRow(name) << keys << display << trace << errors;
-    };
-    row("divide", "7 / 2 =", "3.5", "43.523.5", {});
-    row("multiply", "9 * 8 =", "72", "372872", {});
-    row("subtract", "6 - 4 =", "2", "2242", {});
-    row("add", "1 + 3 =", "4", "1434", {});
-    row("zero divide", "5 / 0 =", "0", "Label1", {zeroDivide});
-    row("two errors, two reports", "5 / 0 = =", "0", "Label1", {zeroDivide, zeroDivide});
-    row("empty display", "5 Backspace +", "", "Label1", {emptyText});
-    row("square root", "2 Sqrt", "1.4142135623731", "Label1", {});
-    row("reciprocal", "4 1/X", "0.25", "Label1", {});
-    row("sign", "8 -/+", "-8", "Label1", {});
-    row("point", "0 . 5", "0.5", "Label1", {});
-    row("memory add, clear, recall", "7 M+ C MR", "7", "Label1", {});
-    row("memory subtract", "5 M+ 2 M- MR", "-47", "Label1", {});
-    row("memory clear", "7 M+ MC MR", "0", "Label1", {});
-    row("backspace", "1 2 Backspace", "1", "Label1", {});
-  }
-
-  void keysDriveTheCalculator() {
-    QFETCH(QString, keys);
-    QFETCH(QString, display);
-    QFETCH(QString, trace);
-    QFETCH(QStringList, errors);
-    click(keys);
-    QCOMPARE(this->display(), display);
-    QCOMPARE(form->Label1->text(), trace);
-    QStringList reported;
-    for (const std::string& shown : this->errors) reported << QString::fromStdString(shown);
-    QCOMPARE(reported, errors);
+  // What the keys do is the core's (its tests, and the random walk that holds the window to it);
+  // here, what the window shows of it: the display box, the trace label and the reported errors.
+  void keysShowTheirResultsAndErrors() {
+    click("7 / 2 =");
+    QCOMPARE(display(), QString("3.5"));
+    QCOMPARE(form->Label1->text(), QString("43.523.5"));
+    click("/ 0 = =");  // two errors, two reports
+    QCOMPARE(errors, std::vector<std::string>(2, "Floating point division by zero."));
+    QCOMPARE(form->Label1->text(), QString("43.523.5"));
   }
 
   void afterAnErrorTheWindowWorksOn() {
     click("5 Backspace +");
-    QCOMPARE(errors.size(), std::size_t{1});
+    QCOMPARE(errors, std::vector<std::string>{"'' is not a valid floating point value."});
     QCOMPARE(int{form->state().OperatorCode}, 1);
     click("6 + 2 =");
     QCOMPARE(display(), QString("8"));
@@ -382,42 +354,31 @@ class Unit1Test : public QObject {
     QTest::keyClick(form->Memo1, Qt::Key_V, Qt::ControlModifier);
   }
 
-  void firstLineAfterALargePasteIsTheWrappedOne() {
-    // The same digits, short enough to wrap at word boundaries and a megabyte long.
-    const QString digits = QString::number(1234567890).repeated(1000 * 100);
-    QTest::keyClick(form->Memo1, Qt::Key_A, Qt::ControlModifier);
-    paste(digits.left(deskcalc::kMaxWordWrapRun));
-    const std::string wrappedAtWords = form->readDisplayLine();
-    QVERIFY(wrappedAtWords.size() > 10 && wrappedAtWords.size() < 100);
-
+  // A paste of one run of digits that fills the box wraps it anywhere; the keys read and write the
+  // first line as shown and leave the rest.
+  void aKeyAfterAPasteAtTheLimitWritesItsFirstLine() {
+    const QString digits = QString::number(1234567890).repeated(deskcalc::kMaxDisplayChars / 10);
     QTest::keyClick(form->Memo1, Qt::Key_A, Qt::ControlModifier);
     paste(digits);
-    QCOMPARE(form->Memo1->document()->characterCount() - 1, digits.size());
-    QCOMPARE(form->readDisplayLine(), wrappedAtWords);
+    QCOMPARE(form->Memo1->document()->characterCount() - 1, deskcalc::kMaxDisplayChars);
+    const std::string line = form->readDisplayLine();
+    QVERIFY2(line.size() > 10 && line.size() < 100, line.c_str());
     click("C");
-    QCOMPARE(form->Memo1->toPlainText(), "0" + digits.mid(static_cast<qsizetype>(wrappedAtWords.size())));
+    QCOMPARE(form->Memo1->toPlainText(), "0" + digits.mid(static_cast<qsizetype>(line.size())));
     QVERIFY(errors.empty());
   }
 
   void aPasteReplacesTheSelectionAndIsUndoneAtOnce() {
     QPlainTextEdit* memo = form->Memo1;
-    const QString longRun(2 * deskcalc::kMaxWordWrapRun, '6');
-    const QString before = "12\n3";
-    // The text pasted over "12", what the box holds then; one Ctrl+Z gives "12\n3" back.
-    for (const auto& [pasted, after] : {
-             std::pair{QString("4\r\n5"), QString("4\n5\n3")},
-             std::pair{QString("4\n") + longRun, "4\n" + longRun + "\n3"},
-         }) {
-      memo->setPlainText(before);
-      QTextCursor selection(memo->document());
-      selection.setPosition(2, QTextCursor::KeepAnchor);
-      memo->setTextCursor(selection);
-      paste(pasted);
-      QCOMPARE(memo->toPlainText(), after);
-      QCOMPARE(memo->textCursor().position(), after.size() - 2);  // just after the pasted text
-      QTest::keyClick(memo, Qt::Key_Z, Qt::ControlModifier);
-      QCOMPARE(memo->toPlainText(), before);
-    }
+    memo->setPlainText("12\n3");
+    QTextCursor selection(memo->document());
+    selection.setPosition(2, QTextCursor::KeepAnchor);
+    memo->setTextCursor(selection);
+    paste("4\r\n5");
+    QCOMPARE(memo->toPlainText(), QString("4\n5\n3"));
+    QCOMPARE(memo->textCursor().position(), 3);  // just after the pasted text
+    QTest::keyClick(memo, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(memo->toPlainText(), QString("12\n3"));
     QVERIFY(errors.empty());
   }
 
@@ -429,13 +390,13 @@ class Unit1Test : public QObject {
     paste("7");  // one character too many
     QCOMPARE(errors,
              std::vector<std::string>{"Nothing was pasted: the clipboard holds 1 character, and a paste "
-                                      "may leave at most 1048576 in the display."});
+                                      "may leave at most 5000 in the display."});
 
     errors.clear();
     form->Memo1->setPlainText("12\n3");
     paste(QString(deskcalc::kMaxDisplayChars - 3, '7'));  // one character too many
     QCOMPARE(errors.size(), std::size_t{1});
-    QVERIFY2(errors.front().starts_with("Nothing was pasted: the clipboard holds 1048573 characters"),
+    QVERIFY2(errors.front().starts_with("Nothing was pasted: the clipboard holds 4997 characters"),
              errors.front().c_str());
     QCOMPARE(form->Memo1->toPlainText(), QString("12\n3"));
     QCOMPARE(QGuiApplication::clipboard()->text().size(), deskcalc::kMaxDisplayChars - 3);
@@ -456,7 +417,7 @@ class Unit1Test : public QObject {
     paste(emoji);
     QCOMPARE(errors,
              std::vector<std::string>{"Nothing was pasted: the clipboard holds 1 character, and a paste "
-                                      "may leave at most 1048576 in the display."});
+                                      "may leave at most 5000 in the display."});
   }
 
   // The limit is one of pastes: typing grows the box past it a character at a time, and the box
