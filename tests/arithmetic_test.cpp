@@ -18,10 +18,9 @@ namespace {
 
 using reference::Error;
 using reference::Outcome;
-
-Outcome Value(double x) { return {Error::kNone, x}; }
-const Outcome kOverflow{Error::kOverflow, 0};
-const Outcome kZeroDivide{Error::kZeroDivide, 0};
+using reference::Value;
+using reference::kOverflow;
+using reference::kZeroDivide;
 
 // The operator codes, and two more for the value keys' operations on the first operand alone.
 enum Operation : int { kSquareRoot = kDivide + 1, kReciprocal };

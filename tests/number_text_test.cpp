@@ -24,10 +24,9 @@ namespace {
 
 using reference::Error;
 using reference::Outcome;
-
-Outcome Value(double x) { return {Error::kNone, x}; }
-const Outcome kConvertError{Error::kConvert, 0};
-const Outcome kOverflow{Error::kOverflow, 0};
+using reference::Value;
+using reference::kConvertError;
+using reference::kOverflow;
 
 // ---- Reading --------------------------------------------------------------------------------------
 

@@ -29,11 +29,10 @@ namespace {
 using reference::Error;
 using reference::Outcome;
 using Rng = std::mt19937_64;
-
-Outcome Value(double x) { return {Error::kNone, x}; }
-const Outcome kConvertError{Error::kConvert, 0};
-const Outcome kOverflow{Error::kOverflow, 0};
-const Outcome kZeroDivide{Error::kZeroDivide, 0};
+using reference::Value;
+using reference::kConvertError;
+using reference::kOverflow;
+using reference::kZeroDivide;
 
 // ---- The reference on its own -----------------------------------------------------------------
 // The worked examples of reading, writing and the arithmetic check the reference beside calc/

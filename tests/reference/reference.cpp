@@ -103,7 +103,6 @@ Exact ExactOf(double x) {
   return Scaled(Exact(mpz_class(std::ldexp(fraction, kDouble.precision))), exponent - kDouble.precision);
 }
 
-Outcome Value(double value) { return {Error::kNone, value}; }
 Outcome Failure(Error error) { return {error, 0}; }
 
 // The calculator's answer from an exact result: rounded into extended, then into double; beyond

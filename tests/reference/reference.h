@@ -35,6 +35,12 @@ struct Outcome {
   friend bool operator==(const Outcome& a, const Outcome& b);
 };
 
+// The outcomes as the tables write them: Value(0.5), kConvertError, kOverflow, kZeroDivide.
+inline Outcome Value(double x) { return {Error::kNone, x}; }
+inline constexpr Outcome kConvertError{Error::kConvert, 0};
+inline constexpr Outcome kOverflow{Error::kOverflow, 0};
+inline constexpr Outcome kZeroDivide{Error::kZeroDivide, 0};
+
 // "0x1.8p+1", "-0x0p+0", "conversion error", "overflow", "division by zero".
 std::string Describe(const Outcome& outcome);
 inline void PrintTo(const Outcome& outcome, std::ostream* out) { *out << Describe(outcome); }
