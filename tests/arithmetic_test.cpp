@@ -17,10 +17,10 @@ namespace calc {
 namespace {
 
 using reference::Error;
-using reference::Outcome;
-using reference::Value;
 using reference::kOverflow;
 using reference::kZeroDivide;
+using reference::Outcome;
+using reference::Value;
 
 // The operator codes, and two more for the value keys' operations on the first operand alone.
 enum Operation : int { kSquareRoot = kDivide + 1, kReciprocal };

@@ -23,10 +23,10 @@ namespace calc {
 namespace {
 
 using reference::Error;
-using reference::Outcome;
-using reference::Value;
 using reference::kConvertError;
 using reference::kOverflow;
+using reference::Outcome;
+using reference::Value;
 
 // ---- Reading --------------------------------------------------------------------------------------
 

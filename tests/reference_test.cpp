@@ -29,10 +29,10 @@ namespace {
 using reference::Error;
 using reference::Outcome;
 using Rng = std::mt19937_64;
-using reference::Value;
 using reference::kConvertError;
 using reference::kOverflow;
 using reference::kZeroDivide;
+using reference::Value;
 
 // ---- The reference on its own -----------------------------------------------------------------
 // The worked examples of reading, writing and the arithmetic check the reference beside calc/
