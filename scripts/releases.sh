@@ -225,10 +225,13 @@ autopkgtest_package() {  # release: the tests of the installed package, in a tes
     -- unshare --release "$release" --tarball "$(base_of "$release")"
 }
 
+# Debian 13's debconf leaves a directory of its own behind (tmp.ci), which Debian 12's piuparts
+# takes for the package's leftover; later piuparts know it.
 piuparts_package() {  # release: installed into and purged from a minimal system of that release
   local release=$1 mirror
   mirror=$(sed -n 's/^URIs: *//p' "$cache/$release.sources" | head -n 1)
   piuparts --basetgz="$(base_of "$release")" --distribution="$release" --mirror="$mirror main" \
+    --ignore=/var/cache/debconf/tmp.ci/ \
     --keyring=/usr/share/keyrings/debian-archive-keyring.gpg \
     "$out/$release/deskcalc_${version}_$(dpkg --print-architecture).deb"
 }
