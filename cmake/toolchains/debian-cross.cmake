@@ -29,9 +29,8 @@ if(EXISTS ${deskcalc_sysroot})
   set(deskcalc_target_root ${deskcalc_sysroot})
   set(ENV{PKG_CONFIG_SYSROOT_DIR} ${deskcalc_sysroot})
   list(APPEND CMAKE_PREFIX_PATH ${deskcalc_sysroot}/usr)
-  # pkg-config names the sysroot's libraries by a search directory, which gives no run path: the
-  # build tree's programs find them there by their own.
-  list(APPEND CMAKE_BUILD_RPATH ${deskcalc_sysroot}/usr/lib/${deskcalc_multiarch})
+  # The programs' libraries and theirs (MPFR needs GMP) are found there under the emulator.
+  list(APPEND CMAKE_CROSSCOMPILING_EMULATOR -E LD_LIBRARY_PATH=${deskcalc_sysroot}/usr/lib/${deskcalc_multiarch})
   string(APPEND CMAKE_CXX_FLAGS_INIT
          " -isystem ${deskcalc_sysroot}/usr/include/${deskcalc_multiarch} -isystem ${deskcalc_sysroot}/usr/include")
 endif()
