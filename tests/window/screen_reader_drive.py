@@ -13,6 +13,7 @@ OUTPUT: '...'" line in it is an utterance, spoken while Orca handled the event i
 
 PLACES is the build's key-places file: caption, client left, top, width, height and accessible name.
 """
+import os
 import re
 import subprocess
 import sys
@@ -49,13 +50,20 @@ STEPS = [
 
 
 ERROR_TEXT = "Floating point division by zero."
+# Orca 43 and 48 present a message box with its title, its message and its button; Orca 51
+# (Debian unstable) with its title and button alone, whatever the box says: there the box is
+# judged by its title ("alert deskcalc").
+ORCA_READS_MESSAGE_BOXES = int(os.environ.get("ORCA_MAJOR_VERSION", "0")) < 51
+ERROR_SPOKEN = ERROR_TEXT if ORCA_READS_MESSAGE_BOXES else "alert deskcalc"
 READY_TEXT = "Screen reader on."
 # The events by which a line is spoken without the focus moving: the toolkit's announcement, or
 # where the toolkit has none, a notification showing, of which Orca 43 says what it is first.
 ANNOUNCEMENT = "object:announcement"
 SHOWING, NOTIFICATION_ROLE = "object:state-changed:showing", "notification "
 
-EVENT_START = re.compile(r"^vvvvv (?:PROCESS OBJECT EVENT|START PRIORITY-\d+ OBJECT EVENT) (\S+)")
+# Orca 43: "PROCESS OBJECT EVENT object:...", 48: "START PRIORITY-2 OBJECT EVENT object:...", 51:
+# "START HIGH -PRIORITY OBJECT EVENT OBJECT:..." (event names are compared in lower case).
+EVENT_START = re.compile(r"^vvvvv (?:PROCESS OBJECT EVENT|START (?:PRIORITY-\d+|\S+ -PRIORITY) OBJECT EVENT) (\S+)")
 UTTERANCE = re.compile(r" - SPEECH OUTPUT: '(.*?)'(?: voice=\S+)?\s*(?:\{.*\})?\s*$")
 
 
@@ -157,7 +165,7 @@ def display_box(root):
 
 def close_error_box(speech):
     box = wait_for("the error box", error_box)
-    wait_for(f"Orca to say {ERROR_TEXT!r}", lambda: said(speech, ERROR_TEXT))
+    wait_for(f"Orca to say {ERROR_SPOKEN!r}", lambda: said(speech, ERROR_SPOKEN))
     Atspi.Action.do_action(key(box, "OK"), 0)
     wait_for("the error box to close", lambda: error_box() is None)
 
@@ -204,8 +212,8 @@ def judge(speech, expected):
     spoken = spoken_lines(speech)
     if not heard_as(spoken, expected):
         fail(f"Orca spoke the display lines {[text for text, _ in spoken]}, expected {expected}")
-    if not said(speech, ERROR_TEXT):
-        fail(f"Orca never said {ERROR_TEXT!r}")
+    if not said(speech, ERROR_SPOKEN):
+        fail(f"Orca never said {ERROR_SPOKEN!r}")
 
 
 if __name__ == "__main__":

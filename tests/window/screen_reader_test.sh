@@ -19,6 +19,9 @@ command -v script >/dev/null || session_fail "script is missing (Debian: bsdutil
 ! pgrep -u "$(id -u)" -x orca >/dev/null || session_fail "another Orca of this user is running"
 session_start_x
 session_start_a11y
+# The judge knows how each Orca presents a message box.
+ORCA_MAJOR_VERSION=$(orca --version | grep -oE '[0-9]+' | head -n 1)
+export ORCA_MAJOR_VERSION
 drive() { /usr/bin/python3 "$here/screen_reader_drive.py" "$@"; }
 
 # No speech server: Orca would start one that outlives the test. Orca logs what it would say all
