@@ -89,7 +89,7 @@ check-reproducible: deps-deb
 	$(BENCH_LOCK) packaging/check_reproducible.sh
 
 clean:
-	rm -rf $(BUILD_DIR) $(DEB_DIR) $(DEB_DIR)-*
+	rm -rf $(BUILD_DIR) $(DEB_DIR) $(DEB_DIR)-* build-releases build-run
 
 # ---- make test: one stage after another, each named and timed, the main results first ----
 # packages    what the tests need from Debian (install-deps.sh test)
