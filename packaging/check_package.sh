@@ -34,7 +34,11 @@ for check in "${checks[@]}"; do
     hardening)
       # Every feature, with one exception: control-flow protection is marked in a program only when
       # every object linked into it is marked, and the C library's start files in Debian 12 are not.
-      hardening-check --quiet --nocfprotection "$root/usr/bin/deskcalc" ||
+      # The hardening-check of Debian 13 and later also asks for branch protection, the same
+      # program-wide mark: excused alike where it asks.
+      excused=(--nocfprotection)
+      hardening-check --help 2>&1 | grep -q -- --nobranchprotection && excused+=(--nobranchprotection)
+      hardening-check --quiet "${excused[@]}" "$root/usr/bin/deskcalc" ||
         { hardening-check "$root/usr/bin/deskcalc"; exit 1; }
       echo "hardening-check: the packaged program passes"
       ;;
