@@ -41,7 +41,7 @@ record() { printf '%-9s %-14s %-60s %5s s\n' "$1" "$2" "$3" "$4" >>"$table"; }  
 stop_chroot() {  # the processes still running inside, its mounts, then the tree
   local root=$1 pid
   for pid in /proc/[0-9]*; do
-    [ "$(readlink "$pid/root" 2>/dev/null)" = "$root" ] && kill -9 "${pid#/proc/}" 2>/dev/null
+    if [ "$(readlink "$pid/root" 2>/dev/null)" = "$root" ]; then kill -9 "${pid#/proc/}" 2>/dev/null || true; fi
   done
   while read -r mount; do umount -l "$mount" 2>/dev/null || true; done < <(findmnt -rn -o TARGET | grep "^$root/" | sort -r)
   if findmnt -rn -o TARGET | grep -q "^$root/"; then
@@ -53,13 +53,16 @@ stop_chroot() {  # the processes still running inside, its mounts, then the tree
 cleanup() {  # [LIST...]: the chroots of those lists (default: every side's)
   local root lists=("$@")
   [ ${#lists[@]} -gt 0 ] || lists=("$out"/chroots-*.txt)
-  cat "${lists[@]}" 2>/dev/null | while read -r root; do [ -d "$root" ] && stop_chroot "$root"; done
-  true
+  while read -r root; do
+    if [ -d "$root" ]; then stop_chroot "$root"; fi
+  done < <(cat "${lists[@]}" 2>/dev/null)
 }
 stop_descendants() {  # every process this run started, the deepest first
   local child
-  for child in $(pgrep -P "$1"); do stop_descendants "$child"; kill "$child" 2>/dev/null; done
-  true
+  for child in $(pgrep -P "$1"); do
+    stop_descendants "$child"
+    kill "$child" 2>/dev/null || true
+  done
 }
 trap cleanup EXIT
 trap 'stop_descendants $$; exit 130' INT TERM
