@@ -37,7 +37,8 @@ for check in "${checks[@]}"; do
       # The hardening-check of Debian 13 and later also asks for branch protection, the same
       # program-wide mark: excused alike where it asks.
       excused=(--nocfprotection)
-      hardening-check --help 2>&1 | grep -q -- --nobranchprotection && excused+=(--nobranchprotection)
+      options=$(hardening-check --help 2>&1 || true)
+      [[ $options != *--nobranchprotection* ]] || excused+=(--nobranchprotection)
       hardening-check --quiet "${excused[@]}" "$root/usr/bin/deskcalc" ||
         { hardening-check "$root/usr/bin/deskcalc"; exit 1; }
       echo "hardening-check: the packaged program passes"
