@@ -76,12 +76,12 @@ check-package:
 # only its build dependencies, lintian there, the tests of the installed package under autopkgtest in
 # a testbed of their own, and piuparts.
 HOST_RELEASE = $(shell . /etc/os-release && echo $$VERSION_CODENAME)
-test-package: deps-releases
+test-package:
 	TEST_RELEASES= PACKAGE_RELEASES=$(HOST_RELEASE) PIUPARTS_RELEASES=$(HOST_RELEASE) scripts/releases.sh
 
 # make test's stages (TEST_STAGES) on Debian 13 and unstable, each in a fresh chroot, and the
 # package built and checked as Debian does on 12, 13 and unstable (scripts/releases.sh).
-test-releases: deps-releases
+test-releases:
 	scripts/releases.sh
 
 # Two builds of the last commit's package in two other directories give the same bytes.
