@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "app/buses.h"
 #include "app/error_box.h"
 #include "app/font_warmup.h"
 #include "app/startup.h"
@@ -19,6 +20,7 @@ int main(int argc, char* argv[]) {
   // Before any window exists, so that every key computes in the same environment.
   deskcalc::SetFloatingPointEnvironment();
 
+  deskcalc::BusCheck buses;  // before the toolkit, and before another thread reads the environment
   deskcalc::FontConfigWarmUp fonts;
 
   std::optional<deskcalc::DisplayConnectionGuard> connecting(std::in_place);
@@ -33,7 +35,8 @@ int main(int argc, char* argv[]) {
   QApplication::setWindowIcon(deskcalc::WindowIcon());
   const QString title = deskcalc::ApplicationTitle(QApplication::arguments().value(0));
 
-  fonts.wait();  // the window lays out its first texts as it is built
+  fonts.wait();    // the window lays out its first texts as it is built
+  buses.finish();  // the first key connects the accessibility bridge to the buses
   deskcalc::TForm1 form;
   QObject::connect(&form, &deskcalc::TForm1::errorRaised, &form, [&form, &title](const std::string& boxText) {
     deskcalc::ShowErrorBox(title, boxText, &form);

@@ -3,7 +3,8 @@
 # Installs, from Debian's packages, what a build for another architecture needs: the cross compiler
 # and qemu-user to run its programs (the one list no package field can hold), and the target's own
 # libraries beside the host's (multiarch): the source package's build dependencies for that
-# architecture, without the window's (Qt and OpenGL) unless the whole program is built.
+# architecture, without the window's and the program's (Qt, OpenGL, sd-bus, XCB) unless the whole
+# program is built.
 #   scripts/cross-deps.sh ARCH [window]     ARCH: arm64 armhf i386 ppc64el s390x
 # When apt cannot install the target's libraries beside the host's (the host's C library may be a
 # newer update than the archive has for that architecture), their packages are unpacked into a
@@ -19,11 +20,11 @@ triplet=$(sed -n 's/^set(deskcalc_triplet \(.*\))$/\1/p' "$toolchain")
 
 host_packages=(qemu-user "g++-$triplet")
 # The target's libraries are what of its build dependencies is not a build tool (which the host's
-# Multi-Arch: foreign packages give, and debhelper); the core alone links none of the window's.
+# Multi-Arch: foreign packages give, and debhelper); the core alone links none of the program's.
 target_libs=()
 while read -r pkg; do
   [ "$pkg" = debhelper-compat ] && continue
-  [ "$window" = window ] || case $pkg in qt6-* | libgl-dev) continue ;; esac
+  [ "$window" = window ] || case $pkg in qt6-* | libgl-dev | libsystemd-dev | libxcb1-dev) continue ;; esac
   # Read whole before it is searched: a search that stops early would fail the pipe.
   info=$(apt-cache show --no-all-versions "$pkg" 2>/dev/null) || info=""
   grep -qx 'Multi-Arch: foreign' <<<"$info" || target_libs+=("$pkg")
