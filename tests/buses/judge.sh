@@ -56,7 +56,8 @@ judge_x11() {  # start, program, variables...
   judge_in_time "$start" || judge_fail_late "the typed digit showed" "$start"
 }
 
-judge_has_keyboard() { grep -q 'wl_keyboard@[0-9]*\.enter(' "$session_dir/program.log"; }
+# libwayland names an object wl_keyboard@7 in its log, newer ones wl_keyboard#7.
+judge_has_keyboard() { grep -qE 'wl_keyboard[@#][0-9]+\.enter\(' "$session_dir/program.log"; }
 judge_wayland_copy_is() { [ "$(WAYLAND_DISPLAY="$judge_wayland_socket" wl-paste --no-newline 2>/dev/null)" = "$1" ]; }
 
 judge_wayland() {  # start, program, variables...
