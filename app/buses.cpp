@@ -140,11 +140,14 @@ struct BusCheck::Survey {
   void askSessionBus() {
     if (!sessionBus) return;  // a start without one: the toolkit's library fails at once
     session = std::make_unique<BusConnection>(*sessionBus, DeadlineFromNow());
-    sessionBusMayAnswer = session->answer() == BusAnswer::kAnswered;
+    const BusAnswer answer = session->answer();
+    sessionBusMayAnswer = answer == BusAnswer::kAnswered;
+    // Kept open only for the question to the launcher, which the bridge asks where no bus is named.
+    if (!sessionBusMayAnswer || namedBus) session.reset();
     // Where the accessibility bus is named, the bridge does not need the session bus.
     LeaveOutIfSilent({"the session bus (" + *sessionBus + ")", kSessionVariable,
                       namedBus ? "going on without it" : "going on without it; accessibility is off",
-                      session->answer()});
+                      answer});
   }
 
   void askAccessibilityBuses() {
@@ -153,7 +156,7 @@ struct BusCheck::Survey {
                                     kAccessibilityVariable, kAccessibilityOff, Ask(*namedBus)});
       return;  // the bridge asks nothing else
     }
-    if (!session || session->answer() != BusAnswer::kAnswered) return;
+    if (!session) return;
     // A launcher that does not answer would hold the bridge in its questions on the session bus.
     const BusConnection::StringReply reply =
         session->callForString(kLauncherService, kLauncherPath, kLauncherService, "GetAddress");
