@@ -106,4 +106,5 @@ esac
 judge_window "$program" "${environment[@]}"
 [ "$judge_said" = "$expected" ] ||
   x11_fail "the program said \"$judge_said\" on stderr where \"$expected\" was expected"
-echo "buses $state on $platform: the window appeared and a typed digit showed within $judge_seconds s${expected:+; it said: $expected}"
+echo "buses $state on $platform: the window appeared after $judge_window_ms ms and a typed digit showed" \
+  "after $judge_digit_ms ms (at most $judge_seconds s)${expected:+; it said: $expected}"

@@ -8,7 +8,9 @@
 #                                     Wayland window (a headless Weston has no keyboard)
 #   judge_window PROGRAM [NAME=value...]
 #                                     starts the program with those variables and judges it; sets
-#                                     judge_said to the lines it printed that start "deskcalc:".
+#                                     judge_said to the lines it printed that start "deskcalc:",
+#                                     judge_window_ms and judge_digit_ms to when the window appeared
+#                                     and the digit showed, in ms after exec.
 #                                     A command in judge_once_shown runs once the window is there,
 #                                     before the keys.
 #
@@ -38,21 +40,24 @@ judge_start_desktop() {
 judge_now() { echo "${EPOCHREALTIME//[!0-9]/}"; }
 judge_in_time() { (($(judge_now) - $1 <= judge_seconds * 1000000)); }
 
+judge_ms_since() { echo $((($(judge_now) - $1) / 1000)); }
+
 judge_fail_late() {  # what, start
-  local late=$(($(judge_now) - $2))
-  x11_fail "$1 only $((late / 1000)) ms after exec (more than $judge_seconds s)"
+  x11_fail "$1 only $(judge_ms_since "$2") ms after exec (more than $judge_seconds s)"
 }
 
 judge_x11() {  # start, program, variables...
   local start=$1
   shift
   x11_start_program "$@"
+  judge_window_ms=$(judge_ms_since "$start")
   judge_in_time "$start" || judge_fail_late "the window appeared" "$start"
   $judge_once_shown
   x11_click_at 140 20
   xdotool key --delay 0 End 7
   x11_read_display
   [ "$x11_text" = 07 ] || x11_fail "typed 7 after the 0 at start, the display shows '$x11_text'"
+  judge_digit_ms=$(judge_ms_since "$start")
   judge_in_time "$start" || judge_fail_late "the typed digit showed" "$start"
 }
 
@@ -67,10 +72,12 @@ judge_wayland() {  # start, program, variables...
   session_spawn program.log env -u DISPLAY -u LC_ALL -u LC_NUMERIC -u LANGUAGE QT_QPA_PLATFORM=wayland \
     WAYLAND_DISPLAY="$judge_wayland_socket" WAYLAND_DEBUG=client "$@" "$program"
   session_wait_for "the window on Wayland" judge_has_keyboard
+  judge_window_ms=$(judge_ms_since "$start")
   judge_in_time "$start" || judge_fail_late "the window appeared" "$start"
   $judge_once_shown
   xdotool key --delay 0 End 7 ctrl+a ctrl+c
   session_wait_for "the window's copy of its display" judge_wayland_copy_is 07
+  judge_digit_ms=$(judge_ms_since "$start")
   judge_in_time "$start" || judge_fail_late "the typed digit showed" "$start"
 }
 
