@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: MIT
 // One connection of the program's own to a D-Bus bus, on which nothing waits past a deadline.
 //
-// The toolkit's own D-Bus connections wait for a bus's handshake and for each synchronous answer
-// without a time limit; this one is made with sd-bus, driven step by step (sd_bus_process and
-// sd_bus_wait) until the bus is ready or the deadline has come, and closed at its end. No toolkit
-// code is involved, so it may be used on any thread (one thread a connection).
+// The toolkit's own D-Bus connections wait for a bus's authentication without a time limit, and 25 s
+// for its answer to Hello and to each synchronous call; this one is made with sd-bus, driven step
+// by step (sd_bus_process and sd_bus_wait) until the bus is ready or the deadline has come, and
+// closed at its end. No toolkit code is involved, so it may be used on any thread, one at a time.
 #pragma once
 
 #include <chrono>
