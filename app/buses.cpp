@@ -10,10 +10,10 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
-#include <utility>
 #include <vector>
 
 #include "app/bus_connection.h"
@@ -73,13 +73,15 @@ BusClock::time_point DeadlineFromNow() { return BusClock::now() + kBusAnswerTime
 
 BusAnswer Ask(const std::string& address) { return BusConnection(address, DeadlineFromNow()).answer(); }
 
-// The address in the AT_SPI_BUS property of the root window of DISPLAY's screen, read through the
-// toolkit's own X connection; nothing where the toolkit runs on another platform.
-std::optional<std::string> RootWindowAccessibilityBus() {
-  const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-  if (x11 == nullptr || !QGuiApplication::platformName().startsWith(QLatin1String("xcb")))
-    return std::nullopt;
-  xcb_connection_t* connection = x11->connection();
+// xcb's replies are the caller's to free.
+struct FreeReply {
+  void operator()(void* reply) const { std::free(reply); }
+};
+template <typename Reply>
+using XcbReply = std::unique_ptr<Reply, FreeReply>;
+
+// The root window of DISPLAY's screen, the one the launcher sets its property on.
+std::optional<xcb_window_t> RootWindowOfDisplay(xcb_connection_t* connection) {
   char* host = nullptr;
   int display = 0;
   int screenNumber = 0;
@@ -88,25 +90,35 @@ std::optional<std::string> RootWindowAccessibilityBus() {
   xcb_screen_iterator_t screen = xcb_setup_roots_iterator(xcb_get_setup(connection));
   for (; screen.rem > 0 && screenNumber > 0; --screenNumber) xcb_screen_next(&screen);
   if (screen.rem == 0) return std::nullopt;
-  // Only if it exists: a property that nobody has named cannot be set.
-  xcb_intern_atom_reply_t* atom = xcb_intern_atom_reply(
-      connection, xcb_intern_atom(connection, 1, sizeof kRootWindowProperty - 1, kRootWindowProperty),
-      nullptr);
-  if (atom == nullptr) return std::nullopt;
-  const xcb_atom_t property = atom->atom;
-  std::free(atom);
-  if (property == XCB_ATOM_NONE) return std::nullopt;
-  xcb_get_property_reply_t* reply =
-      xcb_get_property_reply(connection,
-                             xcb_get_property(connection, 0, screen.data->root, property, XCB_ATOM_STRING, 0,
-                                              kRootWindowPropertyWords),
-                             nullptr);
-  if (reply == nullptr) return std::nullopt;
-  std::string address(static_cast<const char*>(xcb_get_property_value(reply)),
-                      static_cast<std::size_t>(xcb_get_property_value_length(reply)));
-  std::free(reply);
-  if (address.empty()) return std::nullopt;
-  return address;
+  return screen.data->root;
+}
+
+// A window's property of type STRING, where it is set and not empty.
+std::optional<std::string> StringProperty(xcb_connection_t* connection, xcb_window_t window,
+                                          const char* name) {
+  const std::uint16_t length = static_cast<std::uint16_t>(std::string_view(name).size());
+  // Only if the name exists: a property that nobody has named cannot be set.
+  const XcbReply<xcb_intern_atom_reply_t> atom(
+      xcb_intern_atom_reply(connection, xcb_intern_atom(connection, 1, length, name), nullptr));
+  if (!atom || atom->atom == XCB_ATOM_NONE) return std::nullopt;
+  const XcbReply<xcb_get_property_reply_t> property(xcb_get_property_reply(
+      connection,
+      xcb_get_property(connection, 0, window, atom->atom, XCB_ATOM_STRING, 0, kRootWindowPropertyWords),
+      nullptr));
+  if (!property || xcb_get_property_value_length(property.get()) <= 0) return std::nullopt;
+  return std::string(static_cast<const char*>(xcb_get_property_value(property.get())),
+                     static_cast<std::size_t>(xcb_get_property_value_length(property.get())));
+}
+
+// The address in the root window's AT_SPI_BUS property, read through the toolkit's own X
+// connection; nothing where the toolkit runs on another platform.
+std::optional<std::string> RootWindowAccessibilityBus() {
+  const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+  if (x11 == nullptr || !QGuiApplication::platformName().startsWith(QLatin1String("xcb")))
+    return std::nullopt;
+  const std::optional<xcb_window_t> root = RootWindowOfDisplay(x11->connection());
+  if (!root) return std::nullopt;
+  return StringProperty(x11->connection(), *root, kRootWindowProperty);
 }
 
 // A bus that was asked, with what takes it away from this process.
