@@ -58,7 +58,7 @@ release_apt_options = $(if $(filter sid unstable,$(1)),--aptopt='Acquire::Check-
 test-cross: deps-test
 	awk -v suite=$(RELEASE) 'BEGIN { RS = ""; ORS = "\n\n" } /\nSuites:/ && !/-security/ \
 	  { sub(/\nSuites:[^\n]*/, "\nSuites: " suite); print; exit }' /etc/apt/sources.list.d/debian.sources | \
-	$(SUDO) unshare --mount --propagation private --pid --fork --mount-proc --kill-child mmdebstrap --quiet --variant=buildd \
+	$(SUDO) unshare --mount --propagation private --pid --fork --mount-proc --kill-child mmdebstrap --variant=buildd \
 	  --architectures=amd64,$(subst $(eval) ,$(comma),$(CROSS_ARCHS)) \
 	  --include='cmake ninja-build pkgconf qemu-user $(cross_compilers) $(cross_libs)' \
 	  --customize-hook='mkdir -p "$$1/build/deskcalc" && tar -C $(CURDIR) --exclude=./build --exclude=./.git -c . | tar -x -C "$$1/build/deskcalc"' \
