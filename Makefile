@@ -10,10 +10,12 @@ APT := $(SUDO) env DEBIAN_FRONTEND=noninteractive apt-get -y -qq --no-install-re
 RELEASE := $(shell . /etc/os-release && echo $$VERSION_CODENAME)
 
 # The developers' own tools, beyond what the package needs to build (debian/control) and what its
-# tests need (debian/tests/control): the sanitizers and fuzzers, the layout check, the benchmarks,
-# reading the tests' list, and the release checks. apt reads the list as a dependency field.
-DEV_TOOLS := clang, libclang-rt-dev, llvm, clang-format, libbenchmark-dev, dctrl-tools, \
-             mmdebstrap, uidmap, sbuild, autopkgtest, piuparts, lintian, devscripts
+# tests need (debian/tests/control): the sanitizers and fuzzers, the layout check, the benchmarks
+# and their probes, reading the tests' list, and the release checks. apt reads the list as a
+# dependency field.
+DEV_TOOLS := clang, libclang-rt-dev, llvm, clang-format, \
+             libbenchmark-dev, libxcb1-dev, libxcb-damage0-dev, libxcb-xtest0-dev, \
+             dctrl-tools, mmdebstrap, uidmap, sbuild, autopkgtest, piuparts
 
 .PHONY: all deps-run deps-test run test test-cross test-long test-releases test-package build-default bench \
         bench-startup bench-latency bench-paste clean
