@@ -30,8 +30,9 @@ deps-run:
 deps-test:
 	@dpkg-checkbuilddeps 2>/dev/null || { $(APT) update && $(APT) build-dep ./; }
 	@dpkg-checkbuilddeps -d '$(DEV_TOOLS)' /dev/null 2>/dev/null || $(APT) satisfy '$(DEV_TOOLS)'
-	@grep-dctrl -n -s Depends '' debian/tests/control | sed -E 's/@(builddeps@)?(, *|$$)//g' | grep . | \
-	  while read -r tests; do dpkg-checkbuilddeps -d "$$tests" /dev/null 2>/dev/null || $(APT) satisfy "$$tests" || exit 1; done
+	@tests=$$(grep-dctrl -n -s Depends '' debian/tests/control | sed -z 's/\n[[:space:]]\+/ /g' | \
+	  sed -E 's/@(builddeps@)?(, *|$$)//g' | grep . | paste -sd,) && \
+	  { dpkg-checkbuilddeps -d "$$tests" /dev/null 2>/dev/null || $(APT) satisfy "$$tests"; }
 
 # The calculator needs a display; without one, say so in one line rather than let Qt abort.
 run: deps-run
