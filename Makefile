@@ -15,9 +15,9 @@ RELEASE := $(shell . /etc/os-release && echo $$VERSION_CODENAME)
 # dependency field.
 DEV_TOOLS := clang, libclang-rt-dev, llvm, clang-format, \
              libbenchmark-dev, libxcb1-dev, libxcb-damage0-dev, libxcb-xtest0-dev, \
-             dctrl-tools, mmdebstrap, uidmap, sbuild, autopkgtest, piuparts
+             dctrl-tools, mmdebstrap, uidmap, sbuild, autopkgtest, piuparts, reprotest, faketime
 
-.PHONY: all deps-run deps-test run test test-cross test-long test-releases test-package build-default bench \
+.PHONY: all deps-run deps-test run test test-cross test-long test-releases test-package check-reproducible build-default bench \
         bench-startup bench-latency bench-paste clean
 all: run
 
@@ -80,6 +80,15 @@ test-releases: deps-test
 	.ci/releases
 test-package: deps-test
 	.ci/releases --package-only $(RELEASE)
+
+# Two builds of the last commit's package, with different build paths, times, umasks, locales,
+# time zones and environments, give the same bytes (reprotest, on this machine; the file order and
+# the host name are not varied: they need a FUSE file system and namespaces of their own).
+check-reproducible: deps-test
+	rm -rf build/reproducible && mkdir -p build/reproducible/deskcalc
+	git archive HEAD | tar -x -C build/reproducible/deskcalc
+	cd build/reproducible/deskcalc && DEB_BUILD_OPTIONS="nocheck parallel=$(JOBS)" \
+	  reprotest --vary=-fileordering,-domain_host --store-dir=../differences . -- null
 
 # Benchmarks: never part of make test. Each run holds the shared CPU lock, so that no other build or
 # benchmark disturbs it.
