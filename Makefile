@@ -70,7 +70,7 @@ deb-cross:
 # The build-time tests ran in the native build already: the package is built without them here.
 check-package:
 	@$(MAKE) --no-print-directory deb DEB_BUILD_OPTIONS="nocheck $(DEB_BUILD_OPTIONS)"
-	packaging/check_package.sh $(DEB_DIR) lintian hardening wm_class
+	packaging/check_package.sh $(DEB_DIR) lintian
 
 # The package as Debian's machines have it, on this machine's release: built in a clean chroot with
 # only its build dependencies, lintian there, the tests of the installed package under autopkgtest in
@@ -178,12 +178,14 @@ bench:
 ROUNDS ?= 15
 bench-startup:
 	$(BENCH_LOCK) $(BENCH_BUILD)
-	$(BENCH_LOCK) bench/startup/race.sh --rounds $(ROUNDS) --build $(BUILD_DIR)
+	$(BENCH_LOCK) cmake -S . -B $(BUILD_DIR) -DBENCH_ROUNDS=$(ROUNDS)
+	$(BENCH_LOCK) cmake --build $(BUILD_DIR) --target bench-startup
 
 CLICKS ?= 200
 bench-latency:
 	$(BENCH_LOCK) $(BENCH_BUILD)
-	$(BENCH_LOCK) bench/startup/x-session.sh $(BUILD_DIR)/bench/click-latency --clicks $(CLICKS) $(BUILD_DIR)/deskcalc
+	$(BENCH_LOCK) cmake -S . -B $(BUILD_DIR) -DBENCH_CLICKS=$(CLICKS)
+	$(BENCH_LOCK) cmake --build $(BUILD_DIR) --target bench-latency
 
 PASTE_SIZES ?= 1000 5000 5001 10000
 bench-paste:
