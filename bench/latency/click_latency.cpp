@@ -19,8 +19,8 @@
 #include <thread>
 #include <vector>
 
-#include "tools/xwatch/xwatch.h"
 #include "calc/session.h"
+#include "tools/xwatch/xwatch.h"
 #include "window/form_design.h"
 
 namespace {
@@ -38,7 +38,7 @@ constexpr auto kAfterFirstPaint = 300ms;
 constexpr int kMinChangedColumns = 3;
 
 constexpr xwatch::Rect kDisplayBox{deskcalc::design::kMemo1.left, deskcalc::design::kMemo1.top,
-                                  deskcalc::design::kMemo1.width, deskcalc::design::kMemo1.height};
+                                   deskcalc::design::kMemo1.width, deskcalc::design::kMemo1.height};
 
 struct Summary {
   double median = 0, max = 0;

@@ -20,7 +20,7 @@ int main(int argc, char** argv) {
   }
   try {
     const auto deadline = xwatch::Clock::now() + std::chrono::duration_cast<xwatch::Clock::duration>(
-                                                    std::chrono::duration<double>(std::stod(argv[1])));
+                                                     std::chrono::duration<double>(std::stod(argv[1])));
     const auto window = static_cast<xcb_window_t>(std::stoul(argv[2], nullptr, 0));
     xwatch::XWatch watch;
     watch.WatchDamage(window);

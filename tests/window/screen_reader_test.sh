@@ -55,9 +55,11 @@ window=$(x11_drive window "$program_pid") || session_fail "the program showed no
 # With no window manager nothing gives the window the focus; a desktop would.
 xdotool windowfocus --sync "$window"
 
-drive keys "$speech" "$places" >"$session_dir/changed-lines" || session_fail "the keys could not be worked"
+# What Orca said, for a failure's report.
+said_last() { grep -o "SPEECH OUTPUT: .*" "$speech" | tail -n 12 >"$session_dir/orca-said.log"; }
+drive keys "$speech" "$places" >"$session_dir/changed-lines" || { said_last; session_fail "the keys could not be worked"; }
 orca_end || session_fail "Orca did not end on SIGTERM"
 session_stop "$program_pid"
 mapfile -t changed <"$session_dir/changed-lines"
-drive judge "$speech" "${changed[@]}" || session_fail "Orca did not speak what the keys showed"
+drive judge "$speech" "${changed[@]}" || { said_last; session_fail "Orca did not speak what the keys showed"; }
 echo "screen reader: Orca spoke every display line a key changed: ${changed[*]}"
