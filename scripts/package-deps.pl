@@ -21,7 +21,7 @@ die "usage: package-deps.pl build [PROFILES] [ARCH] | binary FIELD... | tests | 
 sub names {
   my ($text, %options) = @_;
   $text =~ s/\$\{[^}]*\}//g;             # substitution variables
-  $text =~ s/(^|,)\s*\@\s*(?=,|$)/$1/g;  # "@": the package itself
+  $text =~ s/(^|,)\s*\@(?:builddeps\@)?\s*(?=,|$)/$1/g;  # "@": the package itself; "@builddeps@": its Build-Depends
   my $deps = deps_parse($text, reduce_restrictions => 1, %options) or die "cannot parse: $text\n";
   my %seen;
   for my $dep ($deps->get_deps()) {
