@@ -19,7 +19,8 @@
 session_timeout=${SESSION_TIMEOUT_SECONDS:-15}
 session_fail_prefix=${session_fail_prefix:-session}
 session_groups=()
-session_dir=$(mktemp -d "${TMPDIR:-/tmp}/deskcalc-test.XXXXXX")
+# (In the desktop's runtime directory, which goes with the desktop should the test be killed.)
+session_dir=$(mktemp -d "${XDG_RUNTIME_DIR:-${TMPDIR:-/tmp}}/deskcalc-test.XXXXXX")
 
 session_fail() {
   echo "$session_fail_prefix: $*" >&2
