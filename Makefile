@@ -11,14 +11,15 @@ RELEASE := $(shell . /etc/os-release && echo $$VERSION_CODENAME)
 
 # The developers' own tools, beyond what the package needs to build (debian/control) and what its
 # tests need (debian/tests/control): the sanitizers and fuzzers, the layout check, the benchmarks
-# and their probes, reading the tests' list, and the release checks. apt reads the list as a
-# dependency field.
+# and their probes, reading the tests' list, the release checks and the screenshots' window
+# manager. apt reads the list as a dependency field.
 DEV_TOOLS := clang, libclang-rt-dev, llvm, clang-format, \
              libbenchmark-dev, libxcb1-dev, libxcb-damage0-dev, libxcb-xtest0-dev, \
-             dctrl-tools, mmdebstrap, uidmap, sbuild, autopkgtest, piuparts, reprotest, faketime
+             dctrl-tools, mmdebstrap, uidmap, sbuild, autopkgtest, piuparts, reprotest, faketime, \
+             metacity, hsetroot
 
-.PHONY: all deps-run deps-test run test test-cross test-long test-releases test-package check-reproducible build-default bench \
-        bench-startup bench-latency bench-paste clean
+.PHONY: all deps-run deps-test run test test-cross test-long test-releases test-package check-reproducible bench-build bench \
+        bench-startup bench-latency bench-paste screenshots clean
 all: run
 
 # What a piece of work needs, installed where this machine lacks it: the build dependencies of the
@@ -90,23 +91,25 @@ check-reproducible: deps-test
 	cd build/reproducible/deskcalc && DEB_BUILD_OPTIONS="nocheck parallel=$(JOBS)" \
 	  reprotest --vary=-fileordering,-domain_host --store-dir=../differences . -- null
 
-# Benchmarks: never part of make test. Each run holds the shared CPU lock, so that no other build or
-# benchmark disturbs it.
+# Benchmarks: never part of make test. Each holds the shared CPU lock, so that no other build or
+# benchmark disturbs it; the start-up race and the click latency run on a private desktop.
 BENCH_LOCK := flock /tmp/deskcalc-cpu.lock
-build-default: deps-test
-	cmake --preset default && cmake --build --preset default
-bench: build-default
+ROUNDS ?= 15
+CLICKS ?= 200
+PASTE_SIZES ?= 1000 5000 5001 10000
+bench-build: deps-test
+	cmake --preset default -DBENCH_ROUNDS=$(ROUNDS) -DBENCH_CLICKS=$(CLICKS) && cmake --build --preset default
+bench: bench-build
 	$(BENCH_LOCK) build/default/bench/bench-conversions --benchmark_repetitions=9 \
 	  --benchmark_enable_random_interleaving=true --benchmark_report_aggregates_only=true
-ROUNDS ?= 15
-bench-startup: build-default
-	$(BENCH_LOCK) bench/startup/race.sh --rounds $(ROUNDS) --build build/default
-CLICKS ?= 200
-bench-latency: build-default
-	$(BENCH_LOCK) bench/startup/x-session.sh build/default/bench/click-latency --clicks $(CLICKS) build/default/deskcalc
-PASTE_SIZES ?= 1000 5000 5001 10000
-bench-paste: build-default
+bench-startup bench-latency: bench-build
+	$(BENCH_LOCK) cmake --build --preset default --target $@
+bench-paste: bench-build
 	for chars in $(PASTE_SIZES); do $(BENCH_LOCK) env QT_QPA_PLATFORM=offscreen build/default/bench/bench-paste $$chars || exit 1; done
+
+# The pictures of docs/ from real runs of the built program (packaging/screenshot.sh).
+screenshots: bench-build
+	cmake --build --preset default --target screenshots
 
 clean:
 	rm -rf build

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 // Watching a program from outside, through the X server only: the top-level window it maps, the
-// moment its pixels stop being uniform, and what changes inside a part of it. The start-up race
-// and the click latency benchmark both run in a private X server with no window manager, so every
-// top-level window is a child of the root and every map is seen there.
+// moment its pixels stop being uniform, and what changes inside a part of it. The start-up race,
+// the click latency benchmark and the theme test's first-paint run in a private X server with no
+// window manager, so every top-level window is a child of the root and every map is seen there.
 #pragma once
 
 #include <sys/types.h>
@@ -16,7 +16,7 @@
 #include <string_view>
 #include <vector>
 
-namespace bench {
+namespace xwatch {
 
 using Clock = std::chrono::steady_clock;
 
@@ -117,4 +117,4 @@ class XWatch {
   int last_depth_ = 24;
 };
 
-}  // namespace bench
+}  // namespace xwatch

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "bench/startup/xwatch.h"
+#include "tools/xwatch/xwatch.h"
 
 #include <fcntl.h>
 #include <poll.h>
@@ -19,7 +19,7 @@
 
 extern char** environ;
 
-namespace bench {
+namespace xwatch {
 namespace {
 
 template <typename T>
@@ -279,4 +279,4 @@ void XWatch::Button(bool press) {
   xcb_flush(connection_);
 }
 
-}  // namespace bench
+}  // namespace xwatch
