@@ -1,21 +1,20 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
-# The built program started in one state of the desktop's D-Bus buses, on X11 or on Wayland:
-# whatever the buses do, its window appears and a typed digit shows within 2 s of exec
-# (judge.sh), and it says in one line which bus it goes on without.
+# The program started in one state of the desktop's D-Bus buses, on X11 or on Wayland: whatever the
+# buses do, its window appears and a typed digit shows within 2 s of exec (judge.sh), and it says in
+# one line which bus it goes on without.
 #   buses_test.sh STATE x11|wayland path/to/deskcalc
-# Each state's buses are started here and stopped at the end: the fakes (fake_bus.py,
-# fake_a11y_launcher.py) and, where a state has them, a real session bus and accessibility bus.
+# It runs on a healthy desktop of ctest's (an X server, on Wayland a Weston on it, the session bus
+# and the accessibility bus), and each state breaks what it names here: its fakes (fake_bus.py,
+# fake_a11y_launcher.py) and, where a state has a launcher of its own, the session bus it serves
+# on are started by this test and stopped at its end.
 set -euo pipefail
 state=${1:?usage: buses_test.sh STATE x11|wayland path/to/deskcalc}
 platform=${2:?}
 program=${3:?}
 here=$(dirname "$0")
-source "$here/judge.sh"
 session_fail_prefix="buses $state on $platform"
-
-judge_start_desktop "$platform"
-unset DBUS_SESSION_BUS_ADDRESS AT_SPI_BUS_ADDRESS
+source "$here/judge.sh"
 readonly answer_time_ms=500
 
 # A socket at that path that takes connections and then does not answer (fake_bus.py's modes).
@@ -24,20 +23,59 @@ fake_bus() {  # mode path
   session_wait_for "the fake bus at $2" test -S "$2"
 }
 
+# A session bus of the test's own, on which the name of the accessibility bus's launcher is free.
+own_session_bus() {
+  local socket=$session_dir/session-bus
+  session_spawn session-bus.log dbus-daemon --session --nofork --address="unix:path=$socket"
+  session_wait_for "the test's session bus" test -S "$socket"
+  export DBUS_SESSION_BUS_ADDRESS=unix:path=$socket
+}
+
 # The accessibility bus's launcher on the session bus, naming the bus at that address.
 launcher_pid=""
+continue_launcher() { kill -CONT "$launcher_pid"; }
 fake_launcher() {  # address on|off
   session_spawn launcher.log /usr/bin/python3 "$here/fake_a11y_launcher.py" "$1" --screen-reader "$2"
   launcher_pid=$session_last_pid
   session_wait_for "the accessibility bus's launcher" grep -qx ready "$session_dir/launcher.log"
 }
 
-# Turns the screen reader on once the window is up; the window has a moment to react before the
-# keys, as a bridge that connects on that news connects on the main thread.
+# Turns the screen reader on once the window is up. The toolkit's bridge hears of it on its D-Bus
+# thread and connects on the main thread, so the window has a moment to react before the keys:
+# a window that connects there would then be frozen when they come.
 screen_reader_on() {
   kill -USR1 "$launcher_pid"
   session_wait_for "the screen reader to come on" grep -qx "screen reader on" "$session_dir/launcher.log"
   sleep 0.3
+}
+
+# What the state changed of the desktop, put back at its end: the X server is the desktop's.
+restores=()
+end_state() {
+  local restore
+  for restore in "${restores[@]}"; do $restore; done
+  session_end
+}
+trap end_state EXIT
+
+# The X root window's AT_SPI_BUS, which the desktop's launcher sets to the accessibility bus it
+# started: set to that address, or (none) removed, for the state.
+root_bus_before=""
+root_window_names() {  # address|none
+  root_bus_before=$(xprop -root -notype AT_SPI_BUS | sed -n 's/^AT_SPI_BUS = "\(.*\)"$/\1/p')
+  restores+=(restore_root_bus)
+  if [ "$1" = none ]; then
+    xprop -root -remove AT_SPI_BUS
+  else
+    xprop -root -f AT_SPI_BUS 8s -set AT_SPI_BUS "$1"
+  fi
+}
+restore_root_bus() {
+  if [ -n "$root_bus_before" ]; then
+    xprop -root -f AT_SPI_BUS 8s -set AT_SPI_BUS "$root_bus_before"
+  else
+    xprop -root -remove AT_SPI_BUS
+  fi
 }
 
 silent_line() {  # which bus, what is off
@@ -49,10 +87,14 @@ expected=""
 environment=()
 case $state in
   healthy)
-    session_start_a11y
     environment=(QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1)
     ;;
-  no-bus) ;;
+  no-bus)
+    # Neither an address nor a socket in the runtime directory.
+    unset DBUS_SESSION_BUS_ADDRESS
+    mkdir -m 700 "$session_dir/runtime"
+    environment=(XDG_RUNTIME_DIR="$session_dir/runtime")
+    ;;
   session-silent | session-no-hello)
     mode=silent
     [ "$state" = session-no-hello ] && mode=no-hello
@@ -62,11 +104,17 @@ case $state in
     ;;
   session-in-runtime-dir)
     # No address set: the user's bus is the runtime directory's socket.
-    fake_bus silent "$XDG_RUNTIME_DIR/bus"
-    expected=$(silent_line "the session bus (unix:path=$XDG_RUNTIME_DIR/bus)" "going on without it; accessibility is off")
+    unset DBUS_SESSION_BUS_ADDRESS
+    mkdir -m 700 "$session_dir/runtime"
+    fake_bus silent "$session_dir/runtime/bus"
+    environment=(XDG_RUNTIME_DIR="$session_dir/runtime")
+    expected=$(silent_line "the session bus (unix:path=$session_dir/runtime/bus)" \
+      "going on without it; accessibility is off")
     ;;
   accessibility-silent-reader-off | accessibility-silent-reader-on | accessibility-silent-reader-later | gtk-theme)
-    session_start_bus
+    own_session_bus
+    # The launcher's bus alone: the desktop's root window would name the desktop's own.
+    [ "$platform" != x11 ] || root_window_names none
     fake_bus silent "$session_dir/silent-bus"
     reader=off
     [ "$state" = accessibility-silent-reader-on ] && reader=on
@@ -77,34 +125,33 @@ case $state in
     expected=$(silent_line "the accessibility bus ($silent, named by org.a11y.Bus)" "accessibility is off")
     ;;
   accessibility-named-silent)
-    session_start_a11y
     fake_bus silent "$session_dir/silent-bus"
     export AT_SPI_BUS_ADDRESS=$silent
     expected=$(silent_line "the accessibility bus ($silent, named by AT_SPI_BUS_ADDRESS)" "accessibility is off")
     ;;
   launcher-frozen)
-    session_start_bus
+    own_session_bus
+    [ "$platform" != x11 ] || root_window_names none
     fake_bus silent "$session_dir/silent-bus"
     fake_launcher "$silent" on
-    # A stopped process ends on SIGTERM only once continued.
     kill -STOP "$launcher_pid"
-    trap 'kill -CONT "$launcher_pid"; session_end' EXIT
+    # (A stopped process ends on SIGTERM only once continued.)
+    restores+=(continue_launcher)
     expected=$(silent_line "the accessibility bus launcher (org.a11y.Bus on $DBUS_SESSION_BUS_ADDRESS)" \
       "accessibility is off")
     ;;
   root-window)
     # The property that the launcher sets for programs that reach no session bus of the user's.
-    session_start_a11y
     fake_bus silent "$session_dir/silent-bus"
-    xprop -root -f AT_SPI_BUS 8s -set AT_SPI_BUS "$silent"
+    root_window_names "$silent"
     expected=$(silent_line "the accessibility bus ($silent, named by the X root window's AT_SPI_BUS)" \
       "accessibility is off")
     ;;
-  *) x11_fail "unknown state $state" ;;
+  *) session_fail "unknown state $state" ;;
 esac
 
-judge_window "$program" "${environment[@]}"
+judge_window "$platform" "$program" "${environment[@]}"
 [ "$judge_said" = "$expected" ] ||
-  x11_fail "the program said \"$judge_said\" on stderr where \"$expected\" was expected"
+  session_fail "the program said \"$judge_said\" on stderr where \"$expected\" was expected"
 echo "buses $state on $platform: the window appeared after $judge_window_ms ms and a typed digit showed" \
   "after $judge_digit_ms ms (at most $judge_seconds s)${expected:+; it said: $expected}"
