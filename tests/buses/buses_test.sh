@@ -151,7 +151,8 @@ case $state in
 esac
 
 judge_window "$platform" "$program" "${environment[@]}"
+echo "buses $state on $platform: the window appeared after $judge_window_ms ms and a typed digit showed" \
+  "after $judge_digit_ms ms (at most $judge_seconds s)"
 [ "$judge_said" = "$expected" ] ||
   session_fail "the program said \"$judge_said\" on stderr where \"$expected\" was expected"
-echo "buses $state on $platform: the window appeared after $judge_window_ms ms and a typed digit showed" \
-  "after $judge_digit_ms ms (at most $judge_seconds s)${expected:+; it said: $expected}"
+echo "buses $state on $platform: it said ${expected:-nothing}"
