@@ -90,8 +90,9 @@ case $state in
     environment=(QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1)
     ;;
   no-bus)
-    # Neither an address nor a socket in the runtime directory.
+    # Neither an address, nor a socket in the runtime directory, nor a bus on the root window.
     unset DBUS_SESSION_BUS_ADDRESS
+    [ "$platform" != x11 ] || root_window_names none
     mkdir -m 700 "$session_dir/runtime"
     environment=(XDG_RUNTIME_DIR="$session_dir/runtime")
     ;;
