@@ -8,6 +8,7 @@
 #include "app/error_box.h"
 #include "app/font_warmup.h"
 #include "app/startup.h"
+#include "app/translations.h"
 #include "window/Unit1.h"
 
 int main(int argc, char* argv[]) {
@@ -21,9 +22,12 @@ int main(int argc, char* argv[]) {
 
   deskcalc::FontConfigWarmUp fonts;
 
-  std::optional<deskcalc::DisplayConnectionGuard> connecting(std::in_place);
+  // Before the application object: a start that fails says so in the user's language.
+  deskcalc::Translations translations;
+  std::optional<deskcalc::DisplayConnectionGuard> connecting(std::in_place, translations);
   QApplication app(argc, argv);  // takes the toolkit's own options out of the command line
   connecting.reset();
+  translations.install();
   if (const std::optional<std::string> error = deskcalc::CommandLineError(QApplication::arguments())) {
     std::fprintf(stderr, "%s\n", error->c_str());
     return 2;
