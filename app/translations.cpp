@@ -23,8 +23,8 @@ Translations::Translations(const QLocale& locale) {
   if (!program_.load(locale, catalogue, separator, directory)) {
     (void)program_.load(catalogue + separator + QString::fromLatin1(kEnglish), directory);
   }
-  (void)toolkit_.load(QLocale(language()), QString::fromLatin1(kToolkitCatalogue), separator,
-                      QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+  toolkitFound_ = toolkit_.load(QLocale(language()), QString::fromLatin1(kToolkitCatalogue), separator,
+                                QLibraryInfo::path(QLibraryInfo::TranslationsPath));
 }
 
 Translations::~Translations() {

@@ -38,7 +38,7 @@ class Translations {
 
   // Whether the toolkit's translation for that language was found (the Qt translations may not be
   // installed, or may lack the language).
-  bool hasToolkitTranslation() const { return !toolkit_.isEmpty(); }
+  bool hasToolkitTranslation() const { return toolkitFound_; }
 
   // Installs both into the application object, which must exist: from then on
   // QCoreApplication::translate, the toolkit's buttons and menus speak the language.
@@ -51,6 +51,7 @@ class Translations {
  private:
   QTranslator program_;
   QTranslator toolkit_;
+  bool toolkitFound_ = false;
 };
 
 }  // namespace deskcalc
