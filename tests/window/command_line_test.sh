@@ -3,7 +3,8 @@
 # The program from the command line, without any display: --help and --version print and end with
 # status 0; an unknown option or an argument says so in one line and ends with status 2, once the
 # toolkit has taken its own options (-platform); a start that fails says in one line what failed,
-# with the toolkit's reason, and ends with status 1.
+# with the toolkit's reason, and ends with status 1. Each says it in the user's language, the
+# toolkit's words too; in English (C.UTF-8, the default here) exactly as ever.
 set -uo pipefail
 program=${1:?usage: command_line_test.sh path/to/deskcalc}
 version=${2:?usage: command_line_test.sh path/to/deskcalc VERSION}
@@ -21,7 +22,8 @@ run() {
   local assignments=()
   while [ "$1" != -- ]; do assignments+=("$1"); shift; done
   shift
-  out=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM XDG_RUNTIME_DIR="$runtime" "${assignments[@]}" \
+  out=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u LANGUAGE LC_ALL=C.UTF-8 XDG_RUNTIME_DIR="$runtime" \
+    "${assignments[@]}" \
     "$program" "$@" 2>&1)
   status=$?
 }
@@ -46,6 +48,13 @@ expect 2 1 "deskcalc: Unknown option 'bogus'." QT_QPA_PLATFORM=offscreen -- --bo
 expect 2 1 "deskcalc: takes no arguments, but was given 'extra'" QT_QPA_PLATFORM=offscreen -- extra
 # -platform is the toolkit's: taken, it leaves the unknown option to report, not a missing display.
 expect 2 1 "deskcalc: Unknown option 'bogus'." -- -platform offscreen --bogus
+# In German and in Japanese: the program's words and the toolkit's.
+expect 0 any "Ein kleiner, exakter Taschenrechner für den Desktop." LC_ALL=de_DE.UTF-8 -- --help
+expect 0 any "Optionen:" LC_ALL=de_DE.UTF-8 -- --help
+expect 0 any "小さく正確なデスクトップ電卓です。" LC_ALL=ja_JP.UTF-8 -- --help
+expect 0 any "オプション:" LC_ALL=ja_JP.UTF-8 -- --help
+expect 2 1 "deskcalc: Unbekannte Option 'bogus'." LC_ALL=de_DE.UTF-8 QT_QPA_PLATFORM=offscreen -- --bogus
+expect 2 1 "deskcalc: nimmt keine Argumente an, erhielt aber 'extra'" LC_ALL=de_DE.UTF-8 QT_QPA_PLATFORM=offscreen -- extra
 
 # A display number no server listens on: one that an X server chose as free (-displayfd) and
 # gave up again when it ended. Its socket is gone before the program starts and after it ended,
@@ -60,6 +69,8 @@ wait "$server" 2>/dev/null
 [ -n "$free" ] && [ ! -e "/tmp/.X11-unix/X$free" ] || fail "Xvfb chose no display, or left its socket"
 
 expect 1 1 "deskcalc: no display to show the window on (DISPLAY is not set, WAYLAND_DISPLAY is not set): could not connect to display" --
+expect 1 1 "deskcalc: keine Anzeige, auf der das Fenster erscheinen kann (DISPLAY ist nicht gesetzt, WAYLAND_DISPLAY ist nicht gesetzt): could not connect to display" \
+  LC_ALL=de_DE.UTF-8 --
 # That display, and a Wayland socket that is not there.
 expect 1 1 "(DISPLAY=:$free, WAYLAND_DISPLAY is not set): could not connect to display :$free" DISPLAY=":$free" --
 [ ! -e "/tmp/.X11-unix/X$free" ] || fail "a server took display :$free meanwhile: run the test again"
