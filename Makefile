@@ -176,9 +176,11 @@ bench:
 	$(BENCH_LOCK) $(BUILD_DIR)/bench/bench-conversions --benchmark_repetitions=9 --benchmark_enable_random_interleaving=true --benchmark_report_aggregates_only=true
 
 ROUNDS ?= 15
+# deskcalc races in these locales too, each a contender of its own: the translations' cost.
+RACE_LANGUAGES ?= C.UTF-8 de_DE.UTF-8
 bench-startup:
 	$(BENCH_LOCK) $(BENCH_BUILD)
-	$(BENCH_LOCK) bench/startup/race.sh --rounds $(ROUNDS) --build $(BUILD_DIR)
+	$(BENCH_LOCK) bench/startup/race.sh --rounds $(ROUNDS) --build $(BUILD_DIR) $(RACE_LANGUAGES:%=--language %)
 
 CLICKS ?= 200
 bench-latency:
