@@ -48,12 +48,20 @@ expect 2 1 "deskcalc: Unknown option 'bogus'." QT_QPA_PLATFORM=offscreen -- --bo
 expect 2 1 "deskcalc: takes no arguments, but was given 'extra'" QT_QPA_PLATFORM=offscreen -- extra
 # -platform is the toolkit's: taken, it leaves the unknown option to report, not a missing display.
 expect 2 1 "deskcalc: Unknown option 'bogus'." -- -platform offscreen --bogus
-# In German and in Japanese: the program's words and the toolkit's.
+# In German and in Japanese: the program's words, and the toolkit's (whose wording is the Qt
+# translations' own, so only their English is looked for, and must be gone).
+english_absent() {  # "English text" [NAME=value...] -- [arguments...]: after an expect, with its output
+  local english=$1
+  shift
+  [[ "$out" != *"$english"* ]] || fail "with $* it said '$out', still in English ('$english')"
+}
 expect 0 any "Ein kleiner, exakter Taschenrechner für den Desktop." LC_ALL=de_DE.UTF-8 -- --help
-expect 0 any "Optionen:" LC_ALL=de_DE.UTF-8 -- --help
+english_absent "Usage:" LC_ALL=de_DE.UTF-8 -- --help
+english_absent "Options:" LC_ALL=de_DE.UTF-8 -- --help
 expect 0 any "小さく正確なデスクトップ電卓です。" LC_ALL=ja_JP.UTF-8 -- --help
-expect 0 any "オプション:" LC_ALL=ja_JP.UTF-8 -- --help
-expect 2 1 "deskcalc: Unbekannte Option 'bogus'." LC_ALL=de_DE.UTF-8 QT_QPA_PLATFORM=offscreen -- --bogus
+english_absent "Usage:" LC_ALL=ja_JP.UTF-8 -- --help
+expect 2 1 "bogus" LC_ALL=de_DE.UTF-8 QT_QPA_PLATFORM=offscreen -- --bogus
+english_absent "Unknown option" LC_ALL=de_DE.UTF-8 QT_QPA_PLATFORM=offscreen -- --bogus
 expect 2 1 "deskcalc: nimmt keine Argumente an, erhielt aber 'extra'" LC_ALL=de_DE.UTF-8 QT_QPA_PLATFORM=offscreen -- extra
 
 # A display number no server listens on: one that an X server chose as free (-displayfd) and
