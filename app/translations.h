@@ -6,9 +6,9 @@
 // (LANGUAGE, then LC_ALL, LC_MESSAGES and LANG), that the program has a translation of; where it has
 // none, English, silently. The toolkit's translation (qtbase_*.qm of the Qt translations, in the
 // directory QLibraryInfo names) is loaded for that same language, so that a box's button speaks
-// the language of its text. These two are the only files read: the program's translations are in
-// its resources (:/i18n); the installed copies (DATADIR/deskcalc/translations) are for the
-// software catalogues. English has a translation too: it gives the English plurals ("1 character",
+// the language of its text. That is the one file read: the program's own translations are in its
+// resources (:/i18n), and the installed copies (DATADIR/deskcalc/translations) are for the software
+// catalogues. English has a translation too: it gives the English plurals ("1 character",
 // "2 characters").
 //
 // Under a right-to-left language the toolkit's translation turns the application's layout

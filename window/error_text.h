@@ -15,7 +15,7 @@ namespace deskcalc {
 // The box's text for an error a key raised: its message translated, quoting calc::FittedQuote of
 // its text, shown with the language's full stop (calc::ShownMessage).
 //   C.UTF-8:       EZeroDivide -> "Floating point division by zero."
-//   de (German):   EZeroDivide -> "Division durch null."
+//   de (German):   EZeroDivide -> "Gleitkommadivision durch null."
 std::string ErrorBoxText(const calc::CalcError& error);
 
 // A message of the program's, translated in its context and shown with the language's full stop.

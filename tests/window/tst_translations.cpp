@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: MIT
-// The program in the user's language, as it starts: run once for each locale of the table below
-// (LANG; tests/window/CMakeLists.txt), it loads its translations as main() does and shows its error
-// boxes, its paste refusal and the display box's context menu in that language, exactly English
-// under C.UTF-8; under a right-to-left language the boxes turn, and the window stays as designed.
+// The program in the user's language, as it starts: run once for each of the user's settings in
+// tests/window/CMakeLists.txt (LANGUAGE, LANG), it loads its translations as main() does and shows
+// its error boxes, its paste refusal and the display box's context menu in the language of the
+// table below that those settings choose, exactly English under C.UTF-8 or a language it has no
+// translation of; under a right-to-left language the boxes turn, and the window stays as designed.
 #include <QAction>
 #include <QClipboard>
 #include <QGuiApplication>
@@ -43,6 +44,11 @@ const LanguageCase kLanguages[] = {
      "höchstens 5000 "
      "in der Anzeige stehen.",
      "OK", Qt::LeftToRight},
+    {"fr", "Division par zéro en virgule flottante.",
+     "Rien n’a été collé\u00a0: le presse-papiers contient 1 caractère, et un collage peut laisser au plus "
+     "5000 "
+     "caractères dans l’affichage.",
+     "OK", Qt::LeftToRight},
     {"he", "חילוק באפס בחישוב נקודה צפה.",
      "לא הודבק דבר: בלוח הגזירים יש תו 1, ואחרי הדבקה יכולים להישאר בתצוגה 5000 תווים לכל היותר.", "אישור",
      Qt::RightToLeft},
@@ -80,6 +86,8 @@ class TranslationsTest : public QObject {
  private slots:
   void initTestCase() {
     translations.install();
+    // The language these settings must choose (the test's own setting).
+    QCOMPARE(translations.language(), qEnvironmentVariable("EXPECTED_LANGUAGE"));
     for (const LanguageCase& c : kLanguages) {
       if (translations.language() == QLatin1String(c.language)) meets = &c;
     }
