@@ -2,7 +2,7 @@
 # Installs the build into a scratch prefix and checks that each file lands where the desktop finds
 # it, that each bitmap icon has its size, that the tree passes appstreamcli validate-tree, and that
 # a software catalogue composed from it lists every language of the program's translations.
-include(${CMAKE_CURRENT_LIST_DIR}/../cmake/PngSize.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/PngSize.cmake)
 set(prefix ${BUILD_DIR}/install-tree-check)
 file(REMOVE_RECURSE ${prefix})
 execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${prefix}

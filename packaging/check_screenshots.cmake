@@ -2,7 +2,7 @@
 # Each screenshot image that the metainfo names is a file of the homepage, which is docs/: the URL
 # starts with the homepage's, the file is in the repository, and it has the width and height that
 # the metainfo gives, within the 1000x700 that software centres show without scaling.
-include(${CMAKE_CURRENT_LIST_DIR}/../cmake/PngSize.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/PngSize.cmake)
 set(most_width 1000)
 set(most_height 700)
 file(READ ${SOURCE_DIR}/packaging/${APP_ID}.metainfo.xml.in metainfo)

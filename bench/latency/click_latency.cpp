@@ -19,8 +19,8 @@
 #include <thread>
 #include <vector>
 
-#include "bench/startup/xwatch.h"
 #include "calc/session.h"
+#include "tools/xwatch/xwatch.h"
 #include "window/form_design.h"
 
 namespace {
@@ -37,8 +37,8 @@ constexpr auto kAfterFirstPaint = 300ms;
 // A text cursor blinking in the box changes one column of pixels; a new text changes glyphs.
 constexpr int kMinChangedColumns = 3;
 
-constexpr bench::Rect kDisplayBox{deskcalc::design::kMemo1.left, deskcalc::design::kMemo1.top,
-                                  deskcalc::design::kMemo1.width, deskcalc::design::kMemo1.height};
+constexpr xwatch::Rect kDisplayBox{deskcalc::design::kMemo1.left, deskcalc::design::kMemo1.top,
+                                   deskcalc::design::kMemo1.width, deskcalc::design::kMemo1.height};
 
 struct Summary {
   double median = 0, max = 0;
@@ -53,7 +53,7 @@ Summary Summarise(std::vector<double> times) {
 
 class Clicker {
  public:
-  Clicker(bench::XWatch& watch, xcb_window_t window, bench::Rect origin)
+  Clicker(xwatch::XWatch& watch, xcb_window_t window, xwatch::Rect origin)
       : watch_(watch), window_(window), origin_(origin) {}
 
   // Clicks a key; when the calculator's display line changes, returns the milliseconds from the
@@ -66,24 +66,24 @@ class Clicker {
     const deskcalc::design::Rect key = deskcalc::design::FindKeyDesign(caption)->rect();
     watch_.MovePointer(origin_.x + key.left + key.width / 2, origin_.y + key.top + key.height / 2);
     std::this_thread::sleep_for(kAfterMove);
-    const bench::Pixels before = watch_.Read(window_, kDisplayBox);
+    const xwatch::Pixels before = watch_.Read(window_, kDisplayBox);
     watch_.Button(true);
     std::this_thread::sleep_for(kHeldDown);
     watch_.Button(false);
-    const auto released = bench::Clock::now();
+    const auto released = xwatch::Clock::now();
     if (!changes) {
       std::this_thread::sleep_for(kAfterUntimed);
       return std::nullopt;
     }
     const auto changed =
         watch_.WaitForChange(window_, kDisplayBox, before, kMinChangedColumns, released + kChangeTimeout);
-    return changed ? bench::MillisecondsBetween(released, *changed) : -1.0;
+    return changed ? xwatch::MillisecondsBetween(released, *changed) : -1.0;
   }
 
  private:
-  bench::XWatch& watch_;
+  xwatch::XWatch& watch_;
   xcb_window_t window_;
-  bench::Rect origin_;
+  xwatch::Rect origin_;
   calc::Session model_;
 };
 
@@ -95,20 +95,20 @@ int Usage() {
 }  // namespace
 
 int main(int argc, char** argv) {
-  const auto line = bench::ParseProbeCommandLine(argc, argv, "--clicks", kDefaultClicks);
+  const auto line = xwatch::ParseProbeCommandLine(argc, argv, "--clicks", kDefaultClicks);
   if (!line) return Usage();
   const auto clicks = static_cast<std::size_t>(line->option);
 
   try {
-    bench::XWatch watch;
-    bench::Child child(line->command);
+    xwatch::XWatch watch;
+    xwatch::Child child(line->command);
     const auto mapped = watch.WaitForMap(child.pid(), child.started() + kStartTimeout);
     if (!mapped) throw std::runtime_error("no window appeared");
     watch.WatchDamage(mapped->window);
     if (!watch.WaitForPaint(mapped->window, child.started() + kStartTimeout))
       throw std::runtime_error("no paint");
     std::this_thread::sleep_for(kAfterFirstPaint);
-    const std::optional<bench::Rect> origin = watch.ScreenBounds(mapped->window);
+    const std::optional<xwatch::Rect> origin = watch.ScreenBounds(mapped->window);
     if (!origin) throw std::runtime_error("the window went away");
 
     Clicker clicker(watch, mapped->window, *origin);

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # The start-up race: deskcalc, the bare-toolkit floor and every installed peer calculator, each
-# started once per round in a rotating order inside a private X server and session bus, timed by
-# startup-probe from exec to first map and first paint, with the peak resident set once painted.
+# started once per round in a rotating order on a private desktop (an X server and a session bus:
+# the build's target bench-startup runs it there), timed by startup-probe from exec to first map
+# and first paint, with the peak resident set once painted.
 # The first round warms the caches and is not counted. Prints min and median per contender and
 # the ratios of deskcalc's medians to each other's.
 #   race.sh [--rounds N] [--build DIR] [--language LOCALE]...   (defaults: 15 rounds, build)
@@ -11,7 +12,6 @@
 # Peers are Debian's galculator, speedcrunch, qalculate-gtk, kcalc, gnome-calculator and x11-apps
 # (xcalc); this script installs nothing and races those that are there.
 set -euo pipefail
-here=$(cd "$(dirname "$0")" && pwd)
 rounds=15 build=build languages=()
 while [ $# -gt 0 ]; do
   case $1 in
@@ -25,10 +25,8 @@ build=$(cd "$build" && pwd)
 readonly peers=(galculator speedcrunch qalculate-gtk kcalc gnome-calculator xcalc)
 readonly pause=0.3  # lets the killed program's windows go and the server settle between runs
 
-if [ -z "${DESKCALC_RACE_SESSION:-}" ]; then
-  DESKCALC_RACE_SESSION=1 exec "$here/x-session.sh" "$0" --rounds "$rounds" --build "$build" \
-    ${languages[@]/#/--language }
-fi
+[ -n "${DESKCALC_BENCH_SCREEN:-}" ] ||
+  { echo "race: runs on the benchmarks' desktop: cmake --build $build --target bench-startup" >&2; exit 1; }
 
 probe=$build/bench/startup-probe
 [ -x "$probe" ] || { echo "race: $probe is not built" >&2; exit 1; }

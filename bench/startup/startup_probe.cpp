@@ -15,7 +15,7 @@
 #include <string_view>
 #include <vector>
 
-#include "bench/startup/xwatch.h"
+#include "tools/xwatch/xwatch.h"
 
 namespace {
 
@@ -29,31 +29,31 @@ int Usage() {
 }  // namespace
 
 int main(int argc, char** argv) {
-  const auto line = bench::ParseProbeCommandLine(argc, argv, "--timeout", kDefaultTimeoutSeconds);
+  const auto line = xwatch::ParseProbeCommandLine(argc, argv, "--timeout", kDefaultTimeoutSeconds);
   if (!line) return Usage();
 
   try {
-    bench::XWatch watch;
-    bench::Child child(line->command);
-    const auto deadline = child.started() + std::chrono::duration_cast<bench::Clock::duration>(
+    xwatch::XWatch watch;
+    xwatch::Child child(line->command);
+    const auto deadline = child.started() + std::chrono::duration_cast<xwatch::Clock::duration>(
                                                 std::chrono::duration<double>(line->option));
 
     const auto mapped = watch.WaitForMap(child.pid(), deadline);
     if (!mapped) {
-      std::printf("map_ms=timeout paint_ms=timeout rss_kib=%ld\n", bench::PeakRssKib(child.pid()));
+      std::printf("map_ms=timeout paint_ms=timeout rss_kib=%ld\n", xwatch::PeakRssKib(child.pid()));
       return 1;
     }
     watch.WatchDamage(mapped->window);
-    const double map_ms = bench::MillisecondsBetween(child.started(), mapped->at);
+    const double map_ms = xwatch::MillisecondsBetween(child.started(), mapped->at);
     const auto painted = watch.WaitForPaint(mapped->window, deadline);
-    const long rss = bench::PeakRssKib(child.pid());
+    const long rss = xwatch::PeakRssKib(child.pid());
     child.Kill();
     if (!painted) {
       std::printf("map_ms=%.1f paint_ms=timeout rss_kib=%ld\n", map_ms, rss);
       return 1;
     }
     std::printf("map_ms=%.1f paint_ms=%.1f rss_kib=%ld\n", map_ms,
-                bench::MillisecondsBetween(child.started(), *painted), rss);
+                xwatch::MillisecondsBetween(child.started(), *painted), rss);
     return 0;
   } catch (const std::exception& e) {
     std::fprintf(stderr, "startup-probe: %s\n", e.what());

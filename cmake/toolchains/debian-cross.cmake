@@ -20,23 +20,7 @@ set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
 set(CMAKE_CROSSCOMPILING_EMULATOR ${deskcalc_qemu} -L /usr/${deskcalc_triplet})
 set(CMAKE_BUILD_RPATH /usr/${deskcalc_triplet}/lib)
 
-# Where apt could not install the target's libraries beside the host's, scripts/cross-deps.sh
-# unpacked them into a sysroot of their own.
-get_filename_component(deskcalc_sysroot ${CMAKE_CURRENT_LIST_DIR}/../../build-cross-sysroot/${deskcalc_arch}
-                       ABSOLUTE)
-set(deskcalc_target_root "")
-if(EXISTS ${deskcalc_sysroot})
-  set(deskcalc_target_root ${deskcalc_sysroot})
-  set(ENV{PKG_CONFIG_SYSROOT_DIR} ${deskcalc_sysroot})
-  list(APPEND CMAKE_PREFIX_PATH ${deskcalc_sysroot}/usr)
-  # The programs' libraries and theirs (MPFR needs GMP) are found there under the emulator.
-  list(APPEND CMAKE_CROSSCOMPILING_EMULATOR -E LD_LIBRARY_PATH=${deskcalc_sysroot}/usr/lib/${deskcalc_multiarch})
-  string(APPEND CMAKE_CXX_FLAGS_INIT
-         " -isystem ${deskcalc_sysroot}/usr/include/${deskcalc_multiarch} -isystem ${deskcalc_sysroot}/usr/include")
-endif()
-
-# The target's Qt with the host's moc, rcc and uic (make cross WINDOW=1), and pkg-config answering
-# for the target (MPFR and GMP in every cross build), from the sysroot where there is one.
+# The target's Qt with the host's moc, rcc and uic, and pkg-config answering for the target (MPFR
+# and GMP in every cross build).
 set(QT_HOST_PATH /usr)
-set(ENV{PKG_CONFIG_LIBDIR}
-    ${deskcalc_target_root}/usr/lib/${deskcalc_multiarch}/pkgconfig:${deskcalc_target_root}/usr/share/pkgconfig)
+set(ENV{PKG_CONFIG_LIBDIR} /usr/lib/${deskcalc_multiarch}/pkgconfig:/usr/share/pkgconfig)

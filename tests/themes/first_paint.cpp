@@ -11,7 +11,7 @@
 #include <exception>
 #include <string>
 
-#include "bench/startup/xwatch.h"
+#include "tools/xwatch/xwatch.h"
 
 int main(int argc, char** argv) {
   if (argc != 3) {
@@ -19,10 +19,10 @@ int main(int argc, char** argv) {
     return 2;
   }
   try {
-    const auto deadline = bench::Clock::now() + std::chrono::duration_cast<bench::Clock::duration>(
-                                                    std::chrono::duration<double>(std::stod(argv[1])));
+    const auto deadline = xwatch::Clock::now() + std::chrono::duration_cast<xwatch::Clock::duration>(
+                                                     std::chrono::duration<double>(std::stod(argv[1])));
     const auto window = static_cast<xcb_window_t>(std::stoul(argv[2], nullptr, 0));
-    bench::XWatch watch;
+    xwatch::XWatch watch;
     watch.WatchDamage(window);
     return watch.WaitForPaint(window, deadline) ? 0 : 1;
   } catch (const std::exception& e) {

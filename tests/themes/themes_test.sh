@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
-# The window under the desktops people run: the built program in Xvfb under each configuration
+# The window under the desktops people run: the program in an X server under each configuration
 # below (the Qt styles and platform themes Debian ships, light, dark and high contrast, at every
 # scale from 100 % to 200 %), its window grabbed and judged from the pixels by theme-check: every
 # caption at 3:1 or more against its face, whole and clear of its key's bevel, the display's text
@@ -16,11 +16,8 @@ out=${3:?}
 first_paint=("${@:4}")
 [ ${#first_paint[@]} -gt 0 ] || { echo "usage: themes_test.sh PROGRAM THEME_CHECK OUT_DIR FIRST_PAINT..." >&2; exit 2; }
 here=$(cd "$(dirname "$0")" && pwd)
-source "$here/../window/x11_session.sh"
 session_fail_prefix=themes
-
-session_start_x 1280x1024x24 96
-session_start_bus
+source "$here/../window/session.sh"
 
 # qt6ct reads its settings from the configuration home: the "darker" colour scheme on Fusion.
 qt6ct_home="$session_dir/qt6ct-home"
@@ -78,7 +75,7 @@ for configuration in "${configurations[@]}"; do
   x11_start_program "$program" LANG=C.UTF-8 QT_SCALE_FACTOR="$factor" "${environment[@]}"
   xdotool mousemove 1270 1010  # no key under the pointer: none is drawn hovered
   grab_when_painted "$grabs/$name.png"
-  x11_stop "$x11_program_pid"
+  session_stop "$x11_program_pid"
   mkdir -p "$words/$name"
   if ! QT_QPA_PLATFORM=offscreen "$check" "$grabs/$name.png" "$scale" "$name" "$words/$name" >>"$report"; then failed=$((failed + 1)); fi
   read=$(read_word "$words/$name/Backspace.png")

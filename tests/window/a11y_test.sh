@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
-# The built program as a screen reader meets it: on a private X server (x11) or a headless Wayland
-# compositor (wayland), with a private session bus and the accessibility bus, read and driven
+# The program as a screen reader meets it: on an X server (x11) or a Wayland compositor (wayland),
+# with the desktop's session bus and accessibility bus, read and driven
 # through the accessibility tree alone (a11y_check.py). On Wayland the test also checks the app id
 # the program gives the compositor: the desktop entry's id, so that the desktop finds its icon.
 set -euo pipefail
@@ -10,20 +10,13 @@ platform=${2:?}
 desktop_entry=${3:-}
 here=$(dirname "$0")
 session_fail_prefix=a11y
-source "$here/../../scripts/desktop-session.sh"
+source "$here/session.sh"
 
 case $platform in
-  x11)
-    session_start_x
-    platform_env=(QT_QPA_PLATFORM=xcb)
-    ;;
-  wayland)
-    session_start_wayland
-    platform_env=(-u DISPLAY QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY="$session_wayland_socket" WAYLAND_DEBUG=client)
-    ;;
+  x11) platform_env=(QT_QPA_PLATFORM=xcb) ;;
+  wayland) platform_env=(-u DISPLAY QT_QPA_PLATFORM=wayland WAYLAND_DEBUG=client) ;;
   *) session_fail "unknown platform $platform" ;;
 esac
-session_start_a11y
 
 session_spawn program.log env "${platform_env[@]}" LANG=C.UTF-8 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$program"
 

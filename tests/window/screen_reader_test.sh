@@ -1,24 +1,20 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
-# The built program with the distribution's screen reader, Orca, in a private X session: keys
+# The program with the distribution's screen reader, Orca, on an X server and its buses: keys
 # pressed through their Press action and by pointer clicks, and judged by what Orca says
 # (screen_reader_drive.py). Orca writes each utterance it would send to the synthesizer to its
 # debug file as a "SPEECH OUTPUT: '...'" line (no sound is needed). Written to a file, its debug
 # output is buffered; written to a terminal (script(1)), a line at a time, so that the keys can wait
 # for what Orca says. The judgement is made on the whole file, once Orca has ended.
 set -euo pipefail
-program=${1:?usage: screen_reader_test.sh path/to/deskcalc path/to/key-places.txt}
-places=${2:?}
+program=${1:?usage: screen_reader_test.sh path/to/deskcalc}
+places=${X11_KEY_PLACES:?the build names the key places in X11_KEY_PLACES}
 here=$(dirname "$0")
 session_fail_prefix=screen-reader
-source "$here/../../scripts/desktop-session.sh"
+source "$here/session.sh"
 
-command -v orca >/dev/null || session_fail "orca is missing (Debian: orca)"
-command -v script >/dev/null || session_fail "script is missing (Debian: bsdutils)"
 # Orca refuses to start beside another Orca of the same user.
 ! pgrep -u "$(id -u)" -x orca >/dev/null || session_fail "another Orca of this user is running"
-session_start_x
-session_start_a11y
 # The judge knows how each Orca presents a message box.
 ORCA_MAJOR_VERSION=$(orca --version | grep -oE '[0-9]+' | head -n 1)
 export ORCA_MAJOR_VERSION
@@ -55,20 +51,15 @@ drive ready "$speech" || session_fail "Orca never said it was on"
 
 session_spawn program.log env QT_QPA_PLATFORM=xcb LANG=C.UTF-8 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$program"
 program_pid=$session_last_pid
-window_of_program() {
-  local window
-  for window in $(xdotool search --onlyvisible --name '^Form1$' 2>/dev/null); do
-    [ "$(xdotool getwindowpid "$window" 2>/dev/null)" = "$program_pid" ] && echo "$window" && return
-  done
-  return 1
-}
-session_wait_for "the window Form1" window_of_program
+window=$(x11_drive window "$program_pid") || session_fail "the program showed no window Form1"
 # With no window manager nothing gives the window the focus; a desktop would.
-xdotool windowfocus --sync "$(window_of_program)"
+xdotool windowfocus --sync "$window"
 
-drive keys "$speech" "$places" >"$session_dir/changed-lines" || session_fail "the keys could not be worked"
+# What Orca said, for a failure's report.
+said_last() { grep -o "SPEECH OUTPUT: .*" "$speech" | tail -n 12 >"$session_dir/orca-said.log"; }
+drive keys "$speech" "$places" >"$session_dir/changed-lines" || { said_last; session_fail "the keys could not be worked"; }
 orca_end || session_fail "Orca did not end on SIGTERM"
 session_stop "$program_pid"
 mapfile -t changed <"$session_dir/changed-lines"
-drive judge "$speech" "${changed[@]}" || session_fail "Orca did not speak what the keys showed"
+drive judge "$speech" "${changed[@]}" || { said_last; session_fail "Orca did not speak what the keys showed"; }
 echo "screen reader: Orca spoke every display line a key changed: ${changed[*]}"

@@ -1,20 +1,16 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
-# The built program in a real X server: keys clicked at their screen positions, the display box
+# The program in a real X server: keys clicked at their screen positions, the display box
 # read through the clipboard, the error box found by its title and read the same way.
 set -euo pipefail
 program=${1:?usage: x11_deskcalc_test.sh path/to/deskcalc}
-source "$(dirname "$0")/x11_session.sh"
+session_fail_prefix=x11
+source "$(dirname "$0")/session.sh"
 
 expect_display() {
   x11_read_display
-  [ "$x11_text" = "$1" ] || x11_fail "display shows '$x11_text', expected '$1' ($2)"
+  [ "$x11_text" = "$1" ] || session_fail "display shows '$x11_text', expected '$1' ($2)"
 }
-
-box_of_title() { x11_has_visible_window "^$1\$" "$x11_program_pid"; }
-no_box_of_title() { ! box_of_title "$1"; }
-
-x11_start_server
 
 x11_start_program "$program" LANG=C.UTF-8
 title=deskcalc  # the application title that the program's file name gives
@@ -23,17 +19,16 @@ x11_press 7 / 2 =
 expect_display 3.5 "after 7 / 2 ="
 
 x11_press C 5 / 0 =
-session_wait_for "the error box" box_of_title "$title"
-box=$(x11_visible_window "^$title\$" "$x11_program_pid")
+box=$(x11_drive window "$x11_program_pid" "$title") || session_fail "no error box"
 xdotool windowfocus "$box"
 x11_copy_with_keys ctrl+c
-[ "$x11_text" = "Floating point division by zero." ] || x11_fail "the box reads '$x11_text'"
+[ "$x11_text" = "Floating point division by zero." ] || session_fail "the box reads '$x11_text'"
 xdotool key --delay 0 Return
-session_wait_for "the error box to close" no_box_of_title "$title"
+x11_drive closed "$x11_program_pid" "$title" || session_fail "the error box stayed"
 expect_display 0 "after the error"
 x11_press 8
 expect_display 8 "the window works on after the box"
-x11_stop "$x11_program_pid"
+session_stop "$x11_program_pid"
 
 # The decimal separator comes from the user's locale.
 x11_start_program "$program" LANG=de_DE.UTF-8

@@ -1,17 +1,16 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
-# The built program in a real X server, in the user's language: the error box after 1 / 0 = reads
-# in it, and the display box's context menu is the toolkit's, translated: its Copy answers to that
+# The program in a real X server, in the user's language: the error box after 1 / 0 = reads in it,
+# and the display box's context menu is the toolkit's, translated: its Copy answers to that
 # language's accelerator key. Under C.UTF-8 exactly the English of every release before. Judged
 # from the real window as the X test judges it: the box found by its title and read through the
 # clipboard, the menu opened from the keyboard on the selected display text.
 set -euo pipefail
 program=${1:?usage: x11_translations_test.sh path/to/deskcalc}
-source "$(dirname "$0")/x11_session.sh"
+session_fail_prefix=x11-translations
+source "$(dirname "$0")/session.sh"
 
 title=deskcalc  # the application title, in every language
-box_of_title() { x11_has_visible_window "^$title\$" "$x11_program_pid"; }
-no_box_of_title() { ! box_of_title; }
 
 # LANG | the error box after 1 / 0 = | the key that chooses Copy in the display box's menu
 languages=(
@@ -21,27 +20,28 @@ languages=(
   "ja_JP.UTF-8|浮動小数点数のゼロ除算が発生しました。|c"
 )
 
-x11_start_server
 for row in "${languages[@]}"; do
   IFS='|' read -r locale wanted_box copy_key <<<"$row"
   x11_start_program "$program" LANG="$locale"
 
   x11_press C 1 / 0 =
-  session_wait_for "the error box ($locale)" box_of_title
-  xdotool windowfocus "$(x11_visible_window "^$title\$" "$x11_program_pid")"
+  box=$(x11_drive window "$x11_program_pid" "$title") || session_fail "$locale: no error box"
+  xdotool windowfocus "$box"
   x11_copy_with_keys ctrl+c
-  [ "$x11_text" = "$wanted_box" ] || x11_fail "$locale: the box reads '$x11_text', expected '$wanted_box'"
+  [ "$x11_text" = "$wanted_box" ] || session_fail "$locale: the box reads '$x11_text', expected '$wanted_box'"
   xdotool key --delay 0 Return
-  session_wait_for "the error box to close ($locale)" no_box_of_title
+  x11_drive closed "$x11_program_pid" "$title" || session_fail "$locale: the error box stayed"
 
   # Only the translated menu's Copy answers to this key: with the toolkit's English menu (or
-  # another language's) nothing is copied, and the wait for the clipboard fails.
+  # another language's) nothing is copied, and the wait for the clipboard fails. Reading the
+  # display leaves its whole text selected, for the menu to copy.
   x11_press C 7
-  x11_click_at 140 20
-  x11_copy_with_keys ctrl+a Menu "$copy_key"
-  [ "$x11_text" = 7 ] || x11_fail "$locale: the menu's Copy copied '$x11_text', expected the display's 7"
+  x11_read_display
+  [ "$x11_text" = 7 ] || session_fail "$locale: the display shows '$x11_text', expected 7"
+  x11_copy_with_keys Menu "$copy_key"
+  [ "$x11_text" = 7 ] || session_fail "$locale: the menu's Copy copied '$x11_text', expected the display's 7"
   xdotool key --delay 0 Escape
-  x11_stop "$x11_program_pid"
+  session_stop "$x11_program_pid"
   echo "x11: $locale: the box and the context menu speak the language"
 done
 echo "x11 translations: all checks passed"
