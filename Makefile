@@ -11,13 +11,12 @@ RELEASE := $(shell . /etc/os-release && echo $$VERSION_CODENAME)
 
 # The developers' own tools, beyond what the package needs to build (debian/control) and what its
 # tests need (debian/tests/control): the sanitizers and fuzzers, the layout check, the benchmarks
-# and their probes, reading the tests' list, the release checks, the screenshots' window manager,
-# and the software catalogue that the install tree's check composes (its SVG icon read through the
-# image loader's SVG module). apt reads the list as a dependency field.
+# and their probes, reading the tests' list, the release checks and the screenshots' window
+# manager. apt reads the list as a dependency field.
 DEV_TOOLS := clang, libclang-rt-dev, llvm, clang-format, \
              libbenchmark-dev, libxcb1-dev, libxcb-damage0-dev, libxcb-xtest0-dev, \
              dctrl-tools, mmdebstrap, uidmap, sbuild, autopkgtest, piuparts, reprotest, faketime, \
-             metacity, hsetroot, appstream-compose, librsvg2-common
+             metacity, hsetroot
 
 .PHONY: all deps-run deps-test run test test-cross test-long test-releases test-package check-reproducible bench-build bench \
         bench-startup bench-latency bench-paste screenshots clean

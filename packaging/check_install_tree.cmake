@@ -35,7 +35,7 @@ foreach(language IN LISTS LANGUAGES)
 endforeach()
 set(catalogue ${BUILD_DIR}/install-tree-catalogue)
 file(REMOVE_RECURSE ${catalogue})
-execute_process(COMMAND ${APPSTREAMCLI} compose --origin deskcalc --prefix=/ --result-root=${catalogue} ${prefix}
+execute_process(COMMAND ${APPSTREAMCLI} compose --no-net --origin deskcalc --prefix=/ --result-root=${catalogue} ${prefix}
                 RESULT_VARIABLE status OUTPUT_VARIABLE said ERROR_VARIABLE said)
 file(GLOB_RECURSE composed ${catalogue}/*.xml.gz)
 if(NOT status EQUAL 0 OR NOT composed)
