@@ -20,7 +20,7 @@
 #include <vector>
 
 #include "bench/startup/xwatch.h"
-#include "calc/session.h"
+#include "calc/headless.h"
 #include "window/form_design.h"
 
 namespace {
@@ -84,7 +84,7 @@ class Clicker {
   bench::XWatch& watch_;
   xcb_window_t window_;
   bench::Rect origin_;
-  calc::Session model_;
+  calc::HeadlessCalculator model_;
 };
 
 int Usage() {

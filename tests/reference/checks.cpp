@@ -9,12 +9,13 @@
 #include <cstdio>
 
 #include "calc/errors.h"
+#include "calc/headless.h"
 #include "calc/keypad.h"
 #include "calc/number_text.h"
-#include "calc/session.h"
 #include "calc/utf8.h"
 #include "tests/reference/reference.h"
 #include "tests/separators.h"
+#include "tools/replay_script.h"
 
 namespace tests {
 namespace {
@@ -110,7 +111,7 @@ struct Snapshot {
   std::string trace;
 };
 
-// Runs script lines through the headless session and checks every key it presses.
+// Runs script lines on a headless calculator and checks every key they press.
 class ScriptRun {
  public:
   Finding RunLine(std::string_view line) {
@@ -120,8 +121,8 @@ class ScriptRun {
     }
     Snapshot before = Now();
     Finding finding;
-    // A line the session refuses does nothing, which leaves nothing to check.
-    (void)session_.RunLine(line, [&](std::string_view step, const calc::Raised& raised) {
+    // A line the script language refuses does nothing, which leaves nothing to check.
+    (void)replay::RunLine(headless_, line, [&](std::string_view step, const calc::Raised& raised) {
       if (!finding && step != ">") finding = CheckKey(step, before, raised);
       before = Now();
     });
@@ -129,9 +130,9 @@ class ScriptRun {
   }
 
  private:
-  Snapshot Now() const { return {session_.state(), display().line, display().trace}; }
-  const calc::TextDisplay& display() const { return session_.display(); }
-  std::string_view separator() const { return session_.calculator().separator.text(); }
+  Snapshot Now() const { return {headless_.state(), display().line, display().trace}; }
+  const calc::TextDisplay& display() const { return headless_.display(); }
+  std::string_view separator() const { return headless_.calculator().separator.text(); }
 
   std::string Shown(double value) const { return reference::ShowValue(value, separator()); }
 
@@ -139,8 +140,8 @@ class ScriptRun {
     const Observed observed = raised ? FromError(*raised, before.line) : Observed{};
     const std::string where = "key " + std::string(caption) + " on display " + Quote(before.line);
     if (observed.bad_message) return where + ": " + *observed.bad_message;
-    if (session_.state().OperatorCode > calc::kDivide)
-      return where + ": operator code " + std::to_string(session_.state().OperatorCode);
+    if (headless_.state().OperatorCode > calc::kDivide)
+      return where + ": operator code " + std::to_string(headless_.state().OperatorCode);
     const Error error = observed.outcome.error;
     if (error != Error::kNone && IsQuiet(caption))
       return where + ": raised " + reference::Describe(observed.outcome);
@@ -157,7 +158,7 @@ class ScriptRun {
                                   const std::string& where) const {
     calc::CalculatorState expected = before.state;
     if (const int tag = calc::FindKey(caption)->tag) expected.OperatorCode = static_cast<std::uint8_t>(tag);
-    if (!SameState(session_.state(), expected)) return where + ": the failed key changed the state";
+    if (!SameState(headless_.state(), expected)) return where + ": the failed key changed the state";
     const std::string expected_line = caption == "MR" ? Shown(before.state.MemoryValue) : before.line;
     if (display().line != expected_line)
       return where + ": the failed key left display " + Quote(display().line);
@@ -187,7 +188,7 @@ class ScriptRun {
     if (error != expected.error) return Disagreement(where, ErrorName(error), ErrorName(expected.error));
     if (error != Error::kNone) return {};
     if (to_memory) {
-      return SameBits(session_.state().MemoryValue, expected.value)
+      return SameBits(headless_.state().MemoryValue, expected.value)
                  ? Finding{}
                  : where + ": memory differs from the reference";
     }
@@ -202,7 +203,7 @@ class ScriptRun {
     const auto expect = [&](Error wanted, const calc::CalculatorState& state, std::string_view line,
                             std::string_view trace) -> Finding {
       if (error != wanted) return Disagreement(where, ErrorName(error), ErrorName(wanted));
-      if (!SameState(session_.state(), state)) return where + ": state differs from the reference";
+      if (!SameState(headless_.state(), state)) return where + ": state differs from the reference";
       if (display().line != line) return Disagreement(where + " display", Quote(display().line), Quote(line));
       if (display().trace != trace)
         return Disagreement(where + " trace", Quote(display().trace), Quote(trace));
@@ -233,7 +234,7 @@ class ScriptRun {
     return error == Error::kNone ? "no error" : reference::Describe({error, 0});
   }
 
-  calc::Session session_;
+  calc::HeadlessCalculator headless_;
 };
 
 }  // namespace

@@ -35,8 +35,8 @@ Finding CheckTextReading(std::string_view text, char32_t separator);
 // - the text holds no decimal separator but this one, and that at most once.
 Finding CheckShownText(double x, char32_t separator);
 
-// Runs a script of keys and display edits through the headless session, one line at a time in
-// calc-replay's input form (calc/session.h); a line the session refuses does nothing, and so does
+// Runs a script of keys and display edits on a headless calculator, one line at a time in
+// calc-replay's script language (tools/replay_script.h); a line it refuses does nothing, and so does
 // a separator that is a digit, sign, blank, E or NUL. After every key:
 // - OperatorCode is 0 to 4;
 // - an error is one of the three with its exact message, a conversion error quoting the display
