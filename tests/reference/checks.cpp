@@ -146,6 +146,8 @@ class ScriptRun {
     if (error != Error::kNone && IsQuiet(caption))
       return where + ": raised " + reference::Describe(observed.outcome);
     if (caption == "=") return CheckEquals(before, error, where);
+    if (Finding finding = CheckOperatorKey(caption, before, error, where)) return finding;
+    if (Finding finding = CheckRecall(caption, before, error, where)) return finding;
     if (Finding finding = CheckValueKey(caption, before, error, where)) return finding;
     if (display().trace != before.trace) return where + ": trace changed to " + Quote(display().trace);
     if (error != Error::kNone) return CheckFailedKeyKeptState(before, caption, where);
@@ -162,6 +164,48 @@ class ScriptRun {
     const std::string expected_line = caption == "MR" ? Shown(before.state.MemoryValue) : before.line;
     if (display().line != expected_line)
       return where + ": the failed key left display " + Quote(display().line);
+    return {};
+  }
+
+  // An operator key before a new number is refused and changes nothing. Otherwise it takes its
+  // code and the display line, read as the reference reads it, as the first operand, or it raises
+  // the reading's error.
+  Finding CheckOperatorKey(std::string_view caption, const Snapshot& before, Error error,
+                           const std::string& where) const {
+    const int tag = calc::FindKey(caption)->tag;
+    if (tag == calc::kNoOperator) return {};
+    calc::CalculatorState expected = before.state;
+    Error expected_error = Error::kNone;
+    if (!before.state.NewNumberPending) {
+      const Outcome read = reference::ReadText(before.line, separator());
+      expected.OperatorCode = static_cast<std::uint8_t>(tag);
+      expected_error = read.error;
+      if (read.error == Error::kNone) {
+        expected.Operand1 = read.value;
+        expected.NewNumberPending = true;
+        expected.PointPressed = false;
+      }
+    }
+    if (error != expected_error) return Disagreement(where, ErrorName(error), ErrorName(expected_error));
+    if (!SameState(headless_.state(), expected)) return where + ": state differs from the reference";
+    if (display().line != before.line) return where + ": the display changed to " + Quote(display().line);
+    return {};
+  }
+
+  // "MR" shows the memory as the reference writes it; the operand that waits for a number (the
+  // first before any operator key, the second after one) takes that text as the reference reads
+  // it, or the key raises the reading's error.
+  Finding CheckRecall(std::string_view caption, const Snapshot& before, Error error,
+                      const std::string& where) const {
+    if (caption != "MR") return {};
+    const std::string shown = Shown(before.state.MemoryValue);
+    if (display().line != shown) return Disagreement(where + " display", Quote(display().line), Quote(shown));
+    const Outcome read = reference::ReadText(shown, separator());
+    if (error != read.error) return Disagreement(where, ErrorName(error), ErrorName(read.error));
+    if (error != Error::kNone) return {};
+    calc::CalculatorState expected = before.state;
+    (expected.OperatorCode == calc::kNoOperator ? expected.Operand1 : expected.Operand2) = read.value;
+    if (!SameState(headless_.state(), expected)) return where + ": state differs from the reference";
     return {};
   }
 

@@ -46,7 +46,11 @@ Finding CheckShownText(double x, char32_t separator);
 // - the trace is "Label1" or the concatenation its rule defines, and "=" agrees with the
 //   reference's arithmetic and digits;
 // - "-/+", "Sqrt", "1/X", "M+" and "M-" show or keep what the reference computes from the display
-//   line, or raise the error it finds.
+//   line, or raise the error it finds;
+// - an operator key is refused before a new number, and otherwise takes its code and the line as
+//   the reference reads it for the first operand (or raises the reading's error);
+// - "MR" shows the memory as the reference writes it and gives the waiting operand that text read
+//   back.
 Finding CheckKeyScript(std::string_view script);
 
 }  // namespace tests
