@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <fstream>
 #include <iterator>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -426,16 +427,29 @@ TEST(RandomKeyScripts, KeepEveryKeysRules) {
   ExpectNoFindings([&] { return CheckKeyScript(RandomKeyScript(rng)); });
 }
 
-// The keys scenario, whose every step calc-replay's test holds to keys.expected, judged by the
-// reference: each "=" by its arithmetic, digits and trace, each error by its message, each failed
-// key by what it kept.
-TEST(KeyScenario, KeepsEveryKeysRules) {
-  std::ifstream file(DESKCALC_SCENARIOS_DIR "/keys.txt", std::ios::binary);
-  ASSERT_TRUE(file) << "no " DESKCALC_SCENARIOS_DIR "/keys.txt";
+// The scenario scripts, whose every step calc-replay's tests hold to their .expected files, judged
+// by the reference: each "=" by its arithmetic, digits and trace, each operator key and MR by what
+// it read, each error by its message, each failed key by what it kept.
+std::vector<std::string> Scenarios() {
+  std::vector<std::string> names;
+  std::istringstream list(DESKCALC_SCENARIOS);
+  for (std::string name; list >> name;) names.push_back(name);
+  return names;
+}
+
+class KeyScenario : public testing::TestWithParam<std::string> {};
+
+TEST_P(KeyScenario, KeepsEveryKeysRules) {
+  const std::string path = DESKCALC_SCENARIOS_DIR "/" + GetParam() + ".txt";
+  std::ifstream file(path, std::ios::binary);
+  ASSERT_TRUE(file) << "no " << path;
   const std::string script{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
   const Finding finding = CheckKeyScript(script);
   EXPECT_FALSE(finding) << *finding;
 }
+
+INSTANTIATE_TEST_SUITE_P(Scripts, KeyScenario, testing::ValuesIn(Scenarios()),
+                         [](const testing::TestParamInfo<std::string>& info) { return info.param; });
 
 }  // namespace
 }  // namespace tests

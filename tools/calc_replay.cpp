@@ -3,8 +3,17 @@
 // line a command in the form tools/replay_script.h describes (">TEXT", "sep X", "reset", or captions).
 // A typed line and each key pressed print one output line; "sep", "reset" and empty lines none.
 //
-// Each output line is one JSON object with the display, the trace, the error text the message box
-// would show ("" when none) and every field of the state, doubles in C99 hexadecimal form.
+// Each output line is one JSON object with these fields, in this order, separated by ", ":
+//   "key"        the caption pressed, or ">" for a typed line
+//   "display", "trace", "error"   the display line, the trace, the text the error box would show
+//                ("" when none)
+//   "operand1", "operand2", "result", "memory"   doubles, as strings in C99 hexadecimal form (%a)
+//   "operator"   the operator code, a number; "point", "newnumber"   true or false
+// A string holds the text's bytes as they are, UTF-8 included, except that a quote and a backslash
+// take a backslash before them and a control byte (below 0x20, and 0x7F) is written \u00xx with
+// lower-case hex digits.
+//   "7 / 2 =" -> 4 lines, the last {"key": "=", "display": "3.5", "trace": "43.523.5", "error": "",
+//                "operand1": "0x1.cp+1", "operand2": "0x0p+0", ... "point": false, "newnumber": false}
 // Lines may end in LF or CR LF. Exit status: 0 when all input was read, 2 at the first line the
 // script language refuses (its number and the reason go to standard error).
 #include <cstdio>
