@@ -35,9 +35,7 @@ int main(int argc, char* argv[]) {
 
   fonts.wait();  // the window lays out its first texts as it is built
   deskcalc::TForm1 form;
-  QObject::connect(&form, &deskcalc::TForm1::errorRaised, &form, [&form, &title](const std::string& boxText) {
-    deskcalc::ShowErrorBox(title, boxText, &form);
-  });
+  deskcalc::ShowErrorsInBoxes(form, title);
   deskcalc::KeepSeparatorWithLocale(form);
   form.show();
   return QApplication::exec();
