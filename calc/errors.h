@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // The three errors a key can raise. Each carries the one message text the user sees; keys raise
-// them and stop, and only the window's key binding (or the headless session) catches them. All
+// them and stop, and only the window's key binding (or the headless calculator) catches them. All
 // that an error holds lives in CalcError itself, so a copy of the base keeps the whole error.
 #pragma once
 
