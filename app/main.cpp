@@ -6,7 +6,6 @@
 #include <string>
 
 #include "app/error_box.h"
-#include "app/font_warmup.h"
 #include "app/startup.h"
 #include "app/translations.h"
 #include "window/Unit1.h"
@@ -19,8 +18,6 @@ int main(int argc, char* argv[]) {
 
   // Before any window exists, so that every key computes in the same environment.
   deskcalc::SetFloatingPointEnvironment();
-
-  deskcalc::FontConfigWarmUp fonts;
 
   // Before the application object: a start that fails says so in the user's language.
   deskcalc::Translations translations;
@@ -37,11 +34,8 @@ int main(int argc, char* argv[]) {
   QApplication::setWindowIcon(deskcalc::WindowIcon());
   const QString title = deskcalc::ApplicationTitle(QApplication::arguments().value(0));
 
-  fonts.wait();  // the window lays out its first texts as it is built
   deskcalc::TForm1 form;
-  QObject::connect(&form, &deskcalc::TForm1::errorRaised, &form, [&form, &title](const std::string& boxText) {
-    deskcalc::ShowErrorBox(title, boxText, &form);
-  });
+  deskcalc::ShowErrorsInBoxes(form, title);
   deskcalc::KeepSeparatorWithLocale(form);
   form.show();
   return QApplication::exec();

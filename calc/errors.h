@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 // The three errors a key can raise. Each carries its kind, the display text it quotes, and its
 // message in English; keys raise them and stop, and only the window's key binding (or the headless
-// session) catches them. All that an error holds lives in CalcError itself, so a copy of the base
-// keeps the whole error.
+// calculator) catches them. All that an error holds lives in CalcError itself, so a copy of the
+// base keeps the whole error.
 //
 // The English messages below are the source texts of the program's translations: the translators'
 // tools (lupdate) read them from this file, and the window shows each in the user's language

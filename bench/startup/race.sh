@@ -6,19 +6,22 @@
 # and first paint, with the peak resident set once painted.
 # The first round warms the caches and is not counted. Prints min and median per contender and
 # the ratios of deskcalc's medians to each other's.
-#   race.sh [--rounds N] [--build DIR] [--language LOCALE]...   (defaults: 15 rounds, build)
+#   race.sh [--rounds N] [--build DIR] [--language LOCALE]... [--also NAME=PROGRAM]...
+#                                                                (defaults: 15 rounds, build)
 # Each --language adds deskcalc started in that locale (LANG=LOCALE, LANGUAGE and LC_ALL unset) as a
-# contender of its own, deskcalc-LOCALE: its translations' cost, in the same race.
+# contender of its own, deskcalc-LOCALE: its translations' cost, in the same race. --also adds a
+# contender, such as a second build of deskcalc to compare with the first.
 # Peers are Debian's galculator, speedcrunch, qalculate-gtk, kcalc, gnome-calculator and x11-apps
 # (xcalc); this script installs nothing and races those that are there.
 set -euo pipefail
-rounds=15 build=build languages=()
+rounds=15 build=build languages=() also=()
 while [ $# -gt 0 ]; do
   case $1 in
     --rounds) rounds=$2; shift 2 ;;
     --build) build=$2; shift 2 ;;
     --language) languages+=("$2"); shift 2 ;;
-    *) echo "usage: race.sh [--rounds N] [--build DIR] [--language LOCALE]..." >&2; exit 2 ;;
+    --also) also+=(--also "$2"); shift 2 ;;
+    *) echo "usage: race.sh [--rounds N] [--build DIR] [--language LOCALE]... [--also NAME=PROGRAM]..." >&2; exit 2 ;;
   esac
 done
 build=$(cd "$build" && pwd)
@@ -39,6 +42,7 @@ else
   echo "race: $build/deskcalc is not built" >&2
 fi
 [ -x "$build/bench/startup-floor" ] && add floor "$build/bench/startup-floor"
+for ((i = 1; i < ${#also[@]}; i += 2)); do add "${also[i]%%=*}" "${also[i]#*=}"; done
 for peer in "${peers[@]}"; do
   if path=$(command -v "$peer"); then add "$peer" "$path"; fi
 done
