@@ -5,6 +5,8 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 
+#include "window/Unit1.h"
+
 namespace deskcalc {
 namespace {
 
@@ -38,6 +40,11 @@ std::unique_ptr<QMessageBox> MakeErrorBox(const QString& title, std::string_view
 
 void ShowErrorBox(const QString& title, std::string_view shownText, QWidget* parent) {
   MakeErrorBox(title, shownText, parent)->exec();
+}
+
+void ShowErrorsInBoxes(TForm1& form, const QString& title) {
+  QObject::connect(&form, &TForm1::errorRaised, &form,
+                   [&form, title](const std::string& boxText) { ShowErrorBox(title, boxText, &form); });
 }
 
 }  // namespace deskcalc

@@ -11,11 +11,17 @@
 
 namespace deskcalc {
 
+class TForm1;
+
 // The box, not yet shown; its text is plain text whatever it holds, and Ctrl+C copies it.
 std::unique_ptr<QMessageBox> MakeErrorBox(const QString& title, std::string_view shownText,
                                           QWidget* parent = nullptr);
 
 // Shows the box and returns once the user has closed it.
 void ShowErrorBox(const QString& title, std::string_view shownText, QWidget* parent);
+
+// From now on every error the window raises is shown in such a box over it, with that title;
+// each key returns once its box is closed.
+void ShowErrorsInBoxes(TForm1& form, const QString& title);
 
 }  // namespace deskcalc

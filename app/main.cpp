@@ -7,8 +7,8 @@
 
 #include "app/buses.h"
 #include "app/error_box.h"
-#include "app/font_warmup.h"
 #include "app/startup.h"
+#include "app/translations.h"
 #include "window/Unit1.h"
 
 int main(int argc, char* argv[]) {
@@ -21,11 +21,13 @@ int main(int argc, char* argv[]) {
   deskcalc::SetFloatingPointEnvironment();
 
   deskcalc::BusCheck buses;  // before the toolkit, and before another thread reads the environment
-  deskcalc::FontConfigWarmUp fonts;
 
-  std::optional<deskcalc::DisplayConnectionGuard> connecting(std::in_place);
+  // Before the application object: a start that fails says so in the user's language.
+  deskcalc::Translations translations;
+  std::optional<deskcalc::DisplayConnectionGuard> connecting(std::in_place, translations);
   QApplication app(argc, argv);  // takes the toolkit's own options out of the command line
   connecting.reset();
+  translations.install();
   if (const std::optional<std::string> error = deskcalc::CommandLineError(QApplication::arguments())) {
     std::fprintf(stderr, "%s\n", error->c_str());
     return 2;
@@ -35,12 +37,9 @@ int main(int argc, char* argv[]) {
   QApplication::setWindowIcon(deskcalc::WindowIcon());
   const QString title = deskcalc::ApplicationTitle(QApplication::arguments().value(0));
 
-  fonts.wait();    // the window lays out its first texts as it is built
   buses.finish();  // the first key connects the accessibility bridge to the buses
   deskcalc::TForm1 form;
-  QObject::connect(&form, &deskcalc::TForm1::errorRaised, &form, [&form, &title](const std::string& boxText) {
-    deskcalc::ShowErrorBox(title, boxText, &form);
-  });
+  deskcalc::ShowErrorsInBoxes(form, title);
   deskcalc::KeepSeparatorWithLocale(form);
   form.show();
   return QApplication::exec();

@@ -73,28 +73,51 @@ bool SaysNoDisplay(const QString& said) {
   return false;
 }
 
-std::string Named(const char* name, const char* value) {
-  return value != nullptr && *value != '\0' ? std::string(name) + "=" + value
-                                            : std::string(name) + " is not set";
+// The translation context of the start's texts.
+constexpr char kStartContext[] = "deskcalc::Startup";
+
+// A start's text in the language of the translations; English without them.
+QString StartText(const Translations* translations, const char* sourceText) {
+  return translations != nullptr ? translations->translate(kStartContext, sourceText)
+                                 : QString::fromUtf8(sourceText);
+}
+
+bool IsSet(const char* value) { return value != nullptr && *value != '\0'; }
+
+QString Named(const Translations* translations, const char* name, const char* value) {
+  if (IsSet(value))
+    return QStringLiteral("%1=%2").arg(QString::fromLatin1(name), QString::fromLocal8Bit(value));
+  //: Where the program looked for a display: %1 is the name of an environment variable.
+  return StartText(translations, QT_TRANSLATE_NOOP("deskcalc::Startup", "%1 is not set"))
+      .arg(QString::fromLatin1(name));
 }
 
 }  // namespace
 
-std::string StartFailureMessage(const QStringList& toolkitSaid, const StartEnvironment& environment) {
+std::string StartFailureMessage(const QStringList& toolkitSaid, const StartEnvironment& environment,
+                                const Translations* translations) {
   QStringList reasons;
   for (const QString& said : toolkitSaid) reasons << said.simplified();
   const bool noDisplay = std::any_of(toolkitSaid.cbegin(), toolkitSaid.cend(), SaysNoDisplay);
-  std::string what;
+  QString what;
   if (noDisplay) {
-    what = "no display to show the window on (" + Named("DISPLAY", environment.display) + ", " +
-           Named("WAYLAND_DISPLAY", environment.waylandDisplay) + ")";
+    //: A start that found no display; %1 and %2 say where it looked ("DISPLAY=:7", "WAYLAND_DISPLAY is
+    //: not set").
+    what = StartText(translations,
+                     QT_TRANSLATE_NOOP("deskcalc::Startup", "no display to show the window on (%1, %2)"))
+               .arg(Named(translations, "DISPLAY", environment.display),
+                    Named(translations, "WAYLAND_DISPLAY", environment.waylandDisplay));
+  } else if (IsSet(environment.platform)) {
+    //: A start whose window system failed; %1 names the toolkit's platform plug-in ("xcb", "wayland").
+    what = StartText(translations, QT_TRANSLATE_NOOP("deskcalc::Startup",
+                                                     "the window system could not be started (platform %1)"))
+               .arg(QString::fromLocal8Bit(environment.platform));
   } else {
-    what = "the window system could not be started";
-    if (environment.platform != nullptr && *environment.platform != '\0') {
-      what += std::string(" (platform ") + environment.platform + ")";
-    }
+    what = StartText(translations,
+                     QT_TRANSLATE_NOOP("deskcalc::Startup", "the window system could not be started"));
   }
-  return std::string(kProgramName) + ": " + what + ": " + reasons.join(QStringLiteral("; ")).toStdString();
+  return std::string(kProgramName) + ": " + what.toStdString() + ": " +
+         reasons.join(QStringLiteral("; ")).toStdString();
 }
 
 namespace {
@@ -107,6 +130,7 @@ struct HeldMessage {
 };
 
 std::vector<HeldMessage> heldMessages;
+const Translations* startTranslations = nullptr;
 
 std::string OrEmpty(const char* text) { return text != nullptr ? text : ""; }
 
@@ -120,7 +144,8 @@ void HoldOrGiveUp(QtMsgType type, const QMessageLogContext& context, const QStri
     }
     if (said.isEmpty()) said << text.section(QLatin1Char('\n'), 0, 0);
     const std::string line = StartFailureMessage(
-        said, {std::getenv("DISPLAY"), std::getenv("WAYLAND_DISPLAY"), std::getenv("QT_QPA_PLATFORM")});
+        said, {std::getenv("DISPLAY"), std::getenv("WAYLAND_DISPLAY"), std::getenv("QT_QPA_PLATFORM")},
+        startTranslations);
     std::fprintf(stderr, "%s\n", line.c_str());
     std::fflush(stderr);
     // Nothing is open yet that needs closing; the toolkit is half built, so no destructor runs.
@@ -132,10 +157,14 @@ void HoldOrGiveUp(QtMsgType type, const QMessageLogContext& context, const QStri
 
 }  // namespace
 
-DisplayConnectionGuard::DisplayConnectionGuard() : previous_(qInstallMessageHandler(HoldOrGiveUp)) {}
+DisplayConnectionGuard::DisplayConnectionGuard(const Translations& translations)
+    : previous_(qInstallMessageHandler(HoldOrGiveUp)) {
+  startTranslations = &translations;
+}
 
 DisplayConnectionGuard::~DisplayConnectionGuard() {
   qInstallMessageHandler(previous_);
+  startTranslations = nullptr;
   for (const HeldMessage& held : heldMessages) {
     const QMessageLogContext context(held.file.c_str(), held.line, held.function.c_str(),
                                      held.category.c_str());
@@ -160,7 +189,9 @@ bool IsOneOf(std::string_view argument, std::span<const std::string_view> option
 
 // The program's own options; the toolkit takes its own before these are looked for.
 void DescribeOptions(QCommandLineParser& parser) {
-  parser.setApplicationDescription(QStringLiteral(
+  //: The first line of --help.
+  parser.setApplicationDescription(QCoreApplication::translate(
+      "deskcalc::CommandLine",
       "A small, exact desktop calculator. The toolkit's own options, such as -platform and -style, are taken "
       "too."));
   parser.addHelpOption();
@@ -180,6 +211,8 @@ CommandLineRequest RequestOf(int argc, char* argv[]) {
 int PrintHelpOrVersion(int argc, char* argv[]) {
   // The core of the toolkit alone: no display is needed to print.
   const QCoreApplication app(argc, argv);
+  Translations translations;
+  translations.install();
   QCoreApplication::setApplicationName(QString::fromLatin1(kProgramName));
   QCoreApplication::setApplicationVersion(QString::fromLatin1(kVersion));
   QCommandLineParser parser;
@@ -200,8 +233,11 @@ std::optional<std::string> CommandLineError(const QStringList& leftByToolkit) {
     return std::string(kProgramName) + ": " + parser.errorText().toStdString();
   }
   if (!parser.positionalArguments().isEmpty()) {
-    return std::string(kProgramName) + ": takes no arguments, but was given '" +
-           parser.positionalArguments().join(QStringLiteral("' '")).toStdString() + "'";
+    //: The command line held more than options; %1 is what it held, each word in quotes ("7' '8").
+    return std::string(kProgramName) + ": " +
+           QCoreApplication::translate("deskcalc::CommandLine", "takes no arguments, but was given '%1'")
+               .arg(parser.positionalArguments().join(QStringLiteral("' '")))
+               .toStdString();
   }
   return std::nullopt;
 }

@@ -11,12 +11,15 @@
 #include <optional>
 #include <string>
 
+#include "app/translations.h"
+
 namespace deskcalc {
 
 class TForm1;
 
 // What the command line asks for, read before the toolkit connects to a display: --help and
-// --version print and end the program with status 0; anything else is the toolkit's to take
+// --version print (in the user's language, the toolkit's words of --help too) and end the program
+// with status 0; anything else is the toolkit's to take
 // (-platform, -style, ...). Once the toolkit has taken its own options, CommandLineError says what
 // is left that the program does not know, for one line and status 2.
 enum class CommandLineRequest { kRun, kHelp, kVersion };
@@ -62,7 +65,8 @@ void KeepSeparatorWithLocale(TForm1& form);
 // The one line the program prints when the toolkit cannot start its platform, from what the
 // toolkit said meanwhile (its warnings, in order). Where it could not reach a display, the line
 // says so and names what it tried; otherwise it names the platform that failed. Either way it
-// ends with the toolkit's own reason.
+// ends with the toolkit's own reason. The program's words are in the language of the translations,
+// English without them; the toolkit's reason stays as the toolkit said it.
 //   {"could not connect to display :7"}, DISPLAY=:7
 //     -> "deskcalc: no display to show the window on (DISPLAY=:7, WAYLAND_DISPLAY is not set):
 //         could not connect to display :7"
@@ -74,15 +78,17 @@ struct StartEnvironment {
   const char* waylandDisplay = nullptr;  // WAYLAND_DISPLAY
   const char* platform = nullptr;        // QT_QPA_PLATFORM
 };
-std::string StartFailureMessage(const QStringList& toolkitSaid, const StartEnvironment& environment);
+std::string StartFailureMessage(const QStringList& toolkitSaid, const StartEnvironment& environment,
+                                const Translations* translations = nullptr);
 
 // Held while the application object connects to the display. Where the toolkit cannot start its
 // platform it would abort (status 134) after a paragraph of advice; instead the program prints
 // StartFailureMessage and ends with status 1. What the toolkit says meanwhile is held back and
-// passed on once the connection stands, so that a failed start says that one line only.
+// passed on once the connection stands, so that a failed start says that one line only, in the
+// language of the translations (which outlive the guard).
 class DisplayConnectionGuard {
  public:
-  DisplayConnectionGuard();
+  explicit DisplayConnectionGuard(const Translations& translations);
   ~DisplayConnectionGuard();
   DisplayConnectionGuard(const DisplayConnectionGuard&) = delete;
   DisplayConnectionGuard& operator=(const DisplayConnectionGuard&) = delete;

@@ -16,8 +16,8 @@
 #include <string>
 #include <vector>
 
+#include "calc/headless.h"
 #include "calc/number_text.h"
-#include "calc/session.h"
 
 namespace {
 
@@ -109,9 +109,9 @@ void BM_snprintf_15g(benchmark::State& state) {
 // result text and one of the trace.
 void BM_KeySequence_1_div_3_eq(benchmark::State& state) {
   for (auto _ : state) {
-    calc::Session session;
-    for (const char* caption : {"1", "/", "3", "="}) benchmark::DoNotOptimize(session.Press(caption));
-    benchmark::DoNotOptimize(session.display().line.data());
+    calc::HeadlessCalculator headless;
+    for (const char* caption : {"1", "/", "3", "="}) benchmark::DoNotOptimize(headless.Press(caption));
+    benchmark::DoNotOptimize(headless.display().line.data());
   }
 }
 

@@ -6,7 +6,10 @@
 namespace calc {
 namespace {
 
-constexpr std::string_view kConvertOpen = "'", kConvertClose = "' is not a valid floating point value";
+constexpr std::size_t kQuoteAt = kConvertMessage.find(kQuotePlaceholder);
+static_assert(kQuoteAt != std::string_view::npos, "the conversion message quotes its text");
+constexpr std::string_view kConvertOpen = kConvertMessage.substr(0, kQuoteAt);
+constexpr std::string_view kConvertClose = kConvertMessage.substr(kQuoteAt + kQuotePlaceholder.size());
 
 constexpr std::size_t kHeadChars = kMaxQuotedChars / 2;
 constexpr std::size_t kTailChars = kMaxQuotedChars - kHeadChars - 1;  // one character is the "…"
@@ -36,21 +39,25 @@ EOverflow::EOverflow() : CalcError(ErrorKind::kOverflow, std::string(kOverflowMe
 
 EZeroDivide::EZeroDivide() : CalcError(ErrorKind::kZeroDivide, std::string(kZeroDivideMessage)) {}
 
-std::string ShownMessage(std::string_view message) {
+std::string ShownMessage(std::string_view message, std::string_view fullStop) {
   std::string shown(message);
-  if (!shown.empty() && static_cast<unsigned char>(shown.back()) > '.') shown += '.';
+  if (!shown.empty() && static_cast<unsigned char>(shown.back()) > '.') shown += fullStop;
   return shown;
 }
 
-std::string BoxText(const CalcError& error) {
-  const std::string_view quoted = error.quotedText();
+std::string FittedQuote(std::string_view quoted) {
   const std::size_t chars = utf8::CharCount(quoted);
-  if (error.kind() != ErrorKind::kConvert || chars <= kMaxQuotedChars) return ShownMessage(error.message());
+  if (chars <= kMaxQuotedChars) return std::string(quoted);
   const std::size_t headEnd = BytesOfFirstChars(quoted, kHeadChars);
   const std::size_t tailStart = BytesOfFirstChars(quoted, chars - kTailChars);
   std::string fitted(quoted.substr(0, headEnd));
   fitted.append(kEllipsis).append(quoted.substr(tailStart));
-  return ShownMessage(ConvertMessage(fitted));
+  return fitted;
+}
+
+std::string BoxText(const CalcError& error) {
+  if (error.kind() != ErrorKind::kConvert) return ShownMessage(error.message());
+  return ShownMessage(ConvertMessage(FittedQuote(error.quotedText())));
 }
 
 }  // namespace calc

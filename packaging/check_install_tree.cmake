@@ -1,6 +1,7 @@
 # SPDX-License-Identifier: MIT
 # Installs the build into a scratch prefix and checks that each file lands where the desktop finds
-# it, that each bitmap icon has its size, and that the tree passes appstreamcli validate-tree.
+# it, that each bitmap icon has its size, that the tree passes appstreamcli validate-tree, and that
+# a software catalogue composed from it lists every language of the program's translations.
 include(${CMAKE_CURRENT_LIST_DIR}/PngSize.cmake)
 set(prefix ${BUILD_DIR}/install-tree-check)
 file(REMOVE_RECURSE ${prefix})
@@ -27,4 +28,25 @@ execute_process(COMMAND ${APPSTREAMCLI} validate-tree --pedantic --no-net ${pref
 if(NOT status EQUAL 0)
   message(FATAL_ERROR "appstreamcli validate-tree failed: ${status}")
 endif()
-file(REMOVE_RECURSE ${prefix})
+foreach(language IN LISTS LANGUAGES)
+  if(NOT EXISTS ${prefix}/share/deskcalc/translations/deskcalc_${language}.qm)
+    message(FATAL_ERROR "not installed: the translation into ${language}")
+  endif()
+endforeach()
+set(catalogue ${BUILD_DIR}/install-tree-catalogue)
+file(REMOVE_RECURSE ${catalogue})
+execute_process(COMMAND ${APPSTREAMCLI} compose --no-net --origin deskcalc --prefix=/ --result-root=${catalogue} ${prefix}
+                RESULT_VARIABLE status OUTPUT_VARIABLE said ERROR_VARIABLE said)
+file(GLOB_RECURSE composed ${catalogue}/*.xml.gz)
+if(NOT status EQUAL 0 OR NOT composed)
+  message(FATAL_ERROR "appstreamcli compose failed (${status}): ${said}")
+endif()
+execute_process(COMMAND gzip -dc ${composed} OUTPUT_VARIABLE catalogue_xml COMMAND_ERROR_IS_FATAL ANY)
+foreach(language IN LISTS LANGUAGES)
+  # ll_RR, or its BCP 47 tag (ll-RR, ll-Script-RR), as newer AppStream names it.
+  string(REGEX REPLACE "^([a-z]+)_([A-Z]+)$" "\\1(-[A-Z][a-z][a-z][a-z])?[-_]\\2" tag "${language}")
+  if(NOT catalogue_xml MATCHES "<lang percentage=\"[0-9]+\">${tag}</lang>")
+    message(FATAL_ERROR "the composed catalogue lists no language ${language}:\n${catalogue_xml}")
+  endif()
+endforeach()
+file(REMOVE_RECURSE ${prefix} ${catalogue})

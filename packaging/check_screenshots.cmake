@@ -5,7 +5,7 @@
 include(${CMAKE_CURRENT_LIST_DIR}/PngSize.cmake)
 set(most_width 1000)
 set(most_height 700)
-file(READ ${SOURCE_DIR}/packaging/${APP_ID}.metainfo.xml metainfo)
+file(READ ${SOURCE_DIR}/packaging/${APP_ID}.metainfo.xml.in metainfo)
 if(NOT metainfo MATCHES "<url type=\"homepage\">([^<]+)</url>")
   message(FATAL_ERROR "the metainfo names no homepage")
 endif()

@@ -24,6 +24,13 @@ TEST(ShownMessage, EndsWithAFullStopWhenTheLastCharacterSortsAfterIt) {
   for (const Case& c : cases) EXPECT_EQ(ShownMessage(c.message), c.shown) << c.message;
 }
 
+// Another language gives its own mark; the rule that decides whether it is added stays the same.
+TEST(ShownMessage, EndsWithTheFullStopItIsGiven) {
+  EXPECT_EQ(ShownMessage("\u6d6e\u52d5", "\u3002"), "\u6d6e\u52d5\u3002");  // Japanese: "。"
+  EXPECT_EQ(ShownMessage("Fertig.", "\u3002"), "Fertig.");
+  EXPECT_EQ(ShownMessage("", "\u3002"), "");
+}
+
 TEST(Errors, CarryTheirMessagesWholeEvenWithNulBytes) {
   const std::string text("1\0x", 3);
   EXPECT_EQ(EConvertError(text).message(), "'" + text + "' is not a valid floating point value");
@@ -57,6 +64,7 @@ const BoxCase kBoxExamples[] = {
 
 TEST(BoxText, ShortensALongQuotedTextOnly) {
   for (const BoxCase& c : kBoxExamples) {
+    EXPECT_EQ(FittedQuote(c.quoted), c.shown_quote) << c.name;  // what every language's box quotes
     EXPECT_EQ(BoxText(EConvertError(c.quoted)),
               "'" + c.shown_quote + "' is not a valid floating point value.")
         << c.name;

@@ -8,10 +8,11 @@
 #include <ostream>
 #include <string>
 
+#include "calc/headless.h"
 #include "calc/keypad.h"
-#include "calc/session.h"
 #include "tests/reference/checks.h"
 #include "tests/reference/random_cases.h"
+#include "tools/replay_script.h"
 
 namespace tests {
 namespace {
@@ -79,9 +80,9 @@ struct Start {
 };
 constexpr Start kStarts[] = {{"fresh", "2 M+ C"}, {"5 + pending", "2 M+ C 5 +"}};
 
-// A session after the start's keys; Type() then puts the hostile line on the display.
-struct SessionAfter : calc::Session {
-  explicit SessionAfter(std::string_view keys) { EXPECT_EQ(RunLine(keys), ""); }
+// A calculator after the start's keys; Type() then puts the hostile line on the display.
+struct CalculatorAfter : calc::HeadlessCalculator {
+  explicit CalculatorAfter(std::string_view keys) { EXPECT_EQ(replay::RunLine(*this, keys), ""); }
 };
 
 // Whether the key converts the display line as it finds it.
@@ -104,11 +105,11 @@ TEST_P(HostileLines, EveryKeyGivesTheValueOrTheErrorOfTheLine) {
     for (const calc::Key& key : calc::kKeypad) {
       const std::string_view caption = key.caption;
       SCOPED_TRACE(std::string(start.name) + ", key " + std::string(caption));
-      SessionAfter session(start.keys);
-      session.Type(text);
-      const calc::CalculatorState before = session.state();
-      const std::string trace = session.display().trace;
-      const calc::Raised error = session.Press(key);
+      CalculatorAfter headless(start.keys);
+      headless.Type(text);
+      const calc::CalculatorState before = headless.state();
+      const std::string trace = headless.display().trace;
+      const calc::Raised error = headless.Press(key);
       if (line.value || !ReadsTheLine(key, before)) {
         EXPECT_FALSE(error) << error->message();
         continue;
@@ -117,16 +118,16 @@ TEST_P(HostileLines, EveryKeyGivesTheValueOrTheErrorOfTheLine) {
       EXPECT_TRUE(error->message() == quoted) << "wrong message, " << error->message().size() << " bytes";
       calc::CalculatorState expected = before;
       if (key.tag != calc::kNoOperator) expected.OperatorCode = static_cast<std::uint8_t>(key.tag);
-      EXPECT_TRUE(SameState(session.state(), expected));
-      EXPECT_TRUE(session.display().line == text);
-      EXPECT_EQ(session.display().trace, trace);
+      EXPECT_TRUE(SameState(headless.state(), expected));
+      EXPECT_TRUE(headless.display().line == text);
+      EXPECT_EQ(headless.display().trace, trace);
     }
   }
   if (line.value) {  // and the number is the one written
-    SessionAfter session("");
-    session.Type(text);
-    EXPECT_FALSE(session.Press("*"));
-    EXPECT_EQ(session.state().Operand1, *line.value);
+    CalculatorAfter headless("");
+    headless.Type(text);
+    EXPECT_FALSE(headless.Press("*"));
+    EXPECT_EQ(headless.state().Operand1, *line.value);
   }
 }
 
@@ -134,31 +135,31 @@ INSTANTIATE_TEST_SUITE_P(Lines, HostileLines, testing::ValuesIn(kLines),
                          [](const testing::TestParamInfo<HostileLine>& info) { return info.param.name; });
 
 TEST(HostileLines, TheDigitKeyCountsCharactersNotBytes) {
-  SessionAfter session("");
+  CalculatorAfter headless("");
   const std::string& fifteen_letters = kFifteenLetters;
-  session.Type(fifteen_letters);
-  EXPECT_FALSE(session.Press("7"));
-  EXPECT_EQ(session.display().line, fifteen_letters);  // full at 15 characters, though 30 bytes long
-  session.Type(fifteen_letters.substr(2));
-  EXPECT_FALSE(session.Press("7"));
-  EXPECT_EQ(session.display().line, fifteen_letters.substr(2) + "7");
-  session.Type(Repeated(LongLineChars(), '7'));
-  EXPECT_FALSE(session.Press("7"));
-  EXPECT_EQ(session.display().line.size(), LongLineChars());
+  headless.Type(fifteen_letters);
+  EXPECT_FALSE(headless.Press("7"));
+  EXPECT_EQ(headless.display().line, fifteen_letters);  // full at 15 characters, though 30 bytes long
+  headless.Type(fifteen_letters.substr(2));
+  EXPECT_FALSE(headless.Press("7"));
+  EXPECT_EQ(headless.display().line, fifteen_letters.substr(2) + "7");
+  headless.Type(Repeated(LongLineChars(), '7'));
+  EXPECT_FALSE(headless.Press("7"));
+  EXPECT_EQ(headless.display().line.size(), LongLineChars());
 }
 
 TEST(HostileLines, BackspaceRemovesOneWholeCharacter) {
-  SessionAfter session("");
+  CalculatorAfter headless("");
   const std::string& fifteen_letters = kFifteenLetters;
-  session.Type(fifteen_letters);
-  EXPECT_FALSE(session.Press("Backspace"));
-  EXPECT_EQ(session.display().line, fifteen_letters.substr(0, fifteen_letters.size() - 2));
-  session.Type("5\xC3");
-  EXPECT_FALSE(session.Press("Backspace"));
-  EXPECT_EQ(session.display().line, "5");
-  session.Type(Repeated(LongLineChars(), '7'));
-  EXPECT_FALSE(session.Press("Backspace"));
-  EXPECT_EQ(session.display().line.size(), LongLineChars() - 1);
+  headless.Type(fifteen_letters);
+  EXPECT_FALSE(headless.Press("Backspace"));
+  EXPECT_EQ(headless.display().line, fifteen_letters.substr(0, fifteen_letters.size() - 2));
+  headless.Type("5\xC3");
+  EXPECT_FALSE(headless.Press("Backspace"));
+  EXPECT_EQ(headless.display().line, "5");
+  headless.Type(Repeated(LongLineChars(), '7'));
+  EXPECT_FALSE(headless.Press("Backspace"));
+  EXPECT_EQ(headless.display().line.size(), LongLineChars() - 1);
 }
 
 }  // namespace

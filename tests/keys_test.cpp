@@ -10,14 +10,15 @@
 #include <string>
 
 #include "calc/calculator.h"
-#include "calc/session.h"
+#include "calc/headless.h"
+#include "tools/replay_script.h"
 
 namespace calc {
 namespace {
 
 class KeySequences : public testing::Test {
  protected:
-  Session session;
+  HeadlessCalculator headless;
   std::string last_error;  // the shown text of the last error raised, "" when none
 
   // Runs script lines (calc-replay's form, one per "\n"); an error stops only its own key, as the
@@ -26,15 +27,15 @@ class KeySequences : public testing::Test {
     for (std::size_t pos = 0; pos <= script.size();) {
       const std::size_t end = std::min(script.find('\n', pos), script.size());
       const std::string refused =
-          session.RunLine(script.substr(pos, end - pos),
+          replay::RunLine(headless, script.substr(pos, end - pos),
                           [&](std::string_view, const Raised& raised) { last_error = ShownText(raised); });
       ASSERT_EQ(refused, "") << script;
       pos = end + 1;
     }
   }
 
-  const CalculatorState& state() const { return session.state(); }
-  const TextDisplay& display() const { return session.display(); }
+  const CalculatorState& state() const { return headless.state(); }
+  const TextDisplay& display() const { return headless.display(); }
 };
 
 TEST_F(KeySequences, StartStateIsZeroAndDisplayShowsZero) {
@@ -81,7 +82,7 @@ TEST_F(KeySequences, DigitKeyAppendsAfterValueAndMemoryKeys) {
 
 TEST_F(KeySequences, OperatorTagKeepsItsLowEightBits) {
   Press("6");
-  btnplClick(session.calculator(), 0x100 + kDivide);
+  btnplClick(headless.calculator(), 0x100 + kDivide);
   EXPECT_EQ(state().OperatorCode, kDivide);
 }
 
@@ -99,7 +100,7 @@ TEST_F(KeySequences, FailedOperatorKeepsTheNewCodeOnly) {
 
 TEST_F(KeySequences, DivisionByZeroKeepsTheReadOperand) {
   Press("5 / 0");
-  session.display().trace = "before";
+  headless.display().trace = "before";
   Press("=");
   EXPECT_EQ(last_error, "Floating point division by zero.");
   EXPECT_EQ(state().Operand1, 5);
@@ -165,12 +166,12 @@ TEST_F(KeySequences, AnUnknownCaptionPressesNothing) {
   Press("7 +");
   const CalculatorState before = state();
   for (const std::string_view caption : {"", "7 ", "plus", "sqrt"}) {
-    EXPECT_FALSE(session.Press(caption)) << '"' << caption << '"';
+    EXPECT_FALSE(headless.Press(caption)) << '"' << caption << '"';
   }
   EXPECT_EQ(display().line, "7");
   EXPECT_EQ(state().OperatorCode, before.OperatorCode);
   EXPECT_EQ(state().NewNumberPending, before.NewNumberPending);
-  EXPECT_EQ(session.Press("="), std::nullopt);  // and the session goes on: 7 + 7
+  EXPECT_EQ(headless.Press("="), std::nullopt);  // and the calculator goes on: 7 + 7
   EXPECT_EQ(display().line, "14");
 }
 

@@ -11,14 +11,15 @@
 #include <cstdio>
 #include <fstream>
 #include <iterator>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "calc/arithmetic.h"
 #include "calc/calculator.h"
+#include "calc/headless.h"
 #include "calc/keypad.h"
 #include "calc/number_text.h"
-#include "calc/session.h"
 #include "tests/reference/checks.h"
 #include "tests/reference/random_cases.h"
 #include "tests/separators.h"
@@ -323,21 +324,21 @@ TEST(RandomArithmetic, FindResultRoundsTwice) {
   Rng rng = TestRandom();
   ExpectNoFindings([&]() -> Finding {
     const Operands o = RandomOperands(rng);
-    calc::Session session;
-    session.calculator().state = {
+    calc::HeadlessCalculator headless;
+    headless.calculator().state = {
         .Operand1 = o.a, .Operand2 = o.b, .OperatorCode = static_cast<std::uint8_t>(o.code)};
-    const Outcome raised = RaisedBy([&] { calc::FindResult(session.calculator()); });
+    const Outcome raised = RaisedBy([&] { calc::FindResult(headless.calculator()); });
     const Outcome expected = reference::Evaluate(o.code, o.a, o.b);
     if (raised.error != Error::kNone || expected.error != Error::kNone) {
       if (Finding f = Mismatch(Describe(o), raised, expected)) return f;
-      if (session.display().trace != calc::kInitialTrace || session.calculator().state.Operand1 != o.a)
+      if (headless.display().trace != calc::kInitialTrace || headless.calculator().state.Operand1 != o.a)
         return Describe(o) + ": a failed evaluation changed something";
       return {};
     }
-    if (Finding f = Mismatch(Describe(o), Value(session.calculator().state.ResultValue), expected)) return f;
+    if (Finding f = Mismatch(Describe(o), Value(headless.calculator().state.ResultValue), expected)) return f;
     const std::string trace = Shown(o.code) + Shown(expected.value) + Shown(o.b) + Shown(expected.value);
-    if (session.display().trace != trace)
-      return Describe(o) + ": trace " + session.display().trace + ", wanted " + trace;
+    if (headless.display().trace != trace)
+      return Describe(o) + ": trace " + headless.display().trace + ", wanted " + trace;
     return {};
   });
 }
@@ -355,23 +356,23 @@ TEST(RandomValueKeys, SqrtAndReciprocalShowTheReferenceResult) {
   ExpectNoFindings([&]() -> Finding {
     const double x = Chance(rng, 0.5) ? RandomFiniteDouble(rng) : Scaled(rng, -60, 60);
     const bool sqrt_key = Chance(rng, 0.5);
-    calc::Session session;
-    session.Type(TextOf(x));
-    if (reference::ReadText(session.display().line, ".") != Value(x))
-      return session.display().line + " does not read back";
+    calc::HeadlessCalculator headless;
+    headless.Type(TextOf(x));
+    if (reference::ReadText(headless.display().line, ".") != Value(x))
+      return headless.display().line + " does not read back";
     const Outcome raised =
-        RaisedBy([&] { calc::Press(session.calculator(), *calc::FindKey(sqrt_key ? "Sqrt" : "1/X")); });
-    const std::string what = std::string(sqrt_key ? "Sqrt " : "1/X ") + session.display().line;
+        RaisedBy([&] { calc::Press(headless.calculator(), *calc::FindKey(sqrt_key ? "Sqrt" : "1/X")); });
+    const std::string what = std::string(sqrt_key ? "Sqrt " : "1/X ") + headless.display().line;
     if (sqrt_key ? x < 0 : x == 0) {  // the key stops with nothing shown
-      return session.display().line == TextOf(x) && raised == Value(0)
+      return headless.display().line == TextOf(x) && raised == Value(0)
                  ? Finding{}
                  : Finding{what + ": changed the display"};
     }
     const Outcome expected = sqrt_key ? reference::SquareRoot(x) : reference::Reciprocal(x);
     if (expected.error != Error::kNone || raised.error != Error::kNone)
       return Mismatch(what, raised, expected);
-    if (session.display().line != Shown(expected.value))
-      return what + ": shows " + session.display().line + ", wanted " + Shown(expected.value);
+    if (headless.display().line != Shown(expected.value))
+      return what + ": shows " + headless.display().line + ", wanted " + Shown(expected.value);
     return {};
   });
 }
@@ -381,20 +382,20 @@ TEST(RandomMemory, SumsRoundTwice) {
   ExpectNoFindings([&]() -> Finding {
     const Operands o = RandomOperands(rng);
     const bool add = Chance(rng, 0.5);
-    calc::Session session;
-    session.Type(TextOf(o.a));
-    session.calculator().state.MemoryValue = o.b;
+    calc::HeadlessCalculator headless;
+    headless.Type(TextOf(o.a));
+    headless.calculator().state.MemoryValue = o.b;
     const Outcome raised =
-        RaisedBy([&] { calc::Press(session.calculator(), *calc::FindKey(add ? "M+" : "M-")); });
+        RaisedBy([&] { calc::Press(headless.calculator(), *calc::FindKey(add ? "M+" : "M-")); });
     const Outcome expected =
         add ? reference::Evaluate(calc::kAdd, o.a, o.b) : reference::Evaluate(calc::kSubtract, o.b, o.a);
     const std::string what = std::string(add ? "M+ " : "M- ") + Describe(o);
     if (raised.error != Error::kNone || expected.error != Error::kNone) {
       if (Finding f = Mismatch(what, raised, expected)) return f;
-      return session.calculator().state.MemoryValue == o.b ? Finding{}
-                                                           : Finding{what + ": the memory changed"};
+      return headless.calculator().state.MemoryValue == o.b ? Finding{}
+                                                            : Finding{what + ": the memory changed"};
     }
-    return Mismatch(what, Value(session.calculator().state.MemoryValue), expected);
+    return Mismatch(what, Value(headless.calculator().state.MemoryValue), expected);
   });
 }
 
@@ -426,16 +427,29 @@ TEST(RandomKeyScripts, KeepEveryKeysRules) {
   ExpectNoFindings([&] { return CheckKeyScript(RandomKeyScript(rng)); });
 }
 
-// The keys scenario, whose every step calc-replay's test holds to keys.expected, judged by the
-// reference: each "=" by its arithmetic, digits and trace, each error by its message, each failed
-// key by what it kept.
-TEST(KeyScenario, KeepsEveryKeysRules) {
-  std::ifstream file(DESKCALC_SCENARIOS_DIR "/keys.txt", std::ios::binary);
-  ASSERT_TRUE(file) << "no " DESKCALC_SCENARIOS_DIR "/keys.txt";
+// The scenario scripts, whose every step calc-replay's tests hold to their .expected files, judged
+// by the reference: each "=" by its arithmetic, digits and trace, each operator key and MR by what
+// it read, each error by its message, each failed key by what it kept.
+std::vector<std::string> Scenarios() {
+  std::vector<std::string> names;
+  std::istringstream list(DESKCALC_SCENARIOS);
+  for (std::string name; list >> name;) names.push_back(name);
+  return names;
+}
+
+class KeyScenario : public testing::TestWithParam<std::string> {};
+
+TEST_P(KeyScenario, KeepsEveryKeysRules) {
+  const std::string path = DESKCALC_SCENARIOS_DIR "/" + GetParam() + ".txt";
+  std::ifstream file(path, std::ios::binary);
+  ASSERT_TRUE(file) << "no " << path;
   const std::string script{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
   const Finding finding = CheckKeyScript(script);
   EXPECT_FALSE(finding) << *finding;
 }
+
+INSTANTIATE_TEST_SUITE_P(Scripts, KeyScenario, testing::ValuesIn(Scenarios()),
+                         [](const testing::TestParamInfo<std::string>& info) { return info.param; });
 
 }  // namespace
 }  // namespace tests

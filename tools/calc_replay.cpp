@@ -1,18 +1,27 @@
 // SPDX-License-Identifier: MIT
 // calc-replay: drives the calculator's keys with no window, from a script on standard input, one
-// line a command in the form calc/session.h describes (">TEXT", "sep X", "reset", or captions).
+// line a command in the form tools/replay_script.h describes (">TEXT", "sep X", "reset", or captions).
 // A typed line and each key pressed print one output line; "sep", "reset" and empty lines none.
 //
-// Each output line is one JSON object with the display, the trace, the error text the message box
-// would show ("" when none) and every field of the state, doubles in C99 hexadecimal form.
-// Lines may end in LF or CR LF. Exit status: 0 when all input was read, 2 for an unknown caption or
-// a line that is not UTF-8.
+// Each output line is one JSON object with these fields, in this order, separated by ", ":
+//   "key"        the caption pressed, or ">" for a typed line
+//   "display", "trace", "error"   the display line, the trace, the text the error box would show
+//                ("" when none)
+//   "operand1", "operand2", "result", "memory"   doubles, as strings in C99 hexadecimal form (%a)
+//   "operator"   the operator code, a number; "point", "newnumber"   true or false
+// A string holds the text's bytes as they are, UTF-8 included, except that a quote and a backslash
+// take a backslash before them and a control byte (below 0x20, and 0x7F) is written \u00xx with
+// lower-case hex digits.
+//   "7 / 2 =" -> 4 lines, the last {"key": "=", "display": "3.5", "trace": "43.523.5", "error": "",
+//                "operand1": "0x1.cp+1", "operand2": "0x0p+0", ... "point": false, "newnumber": false}
+// Lines may end in LF or CR LF. Exit status: 0 when all input was read, 2 at the first line the
+// script language refuses (its number and the reason go to standard error).
 #include <cstdio>
 #include <iostream>
 #include <string>
 #include <string_view>
 
-#include "calc/session.h"
+#include "tools/replay_script.h"
 
 namespace {
 
@@ -44,9 +53,9 @@ std::string Hex(double value) {
 
 const char* Bool(bool value) { return value ? "true" : "false"; }
 
-void Report(std::string_view key, const calc::Session& session, std::string_view error) {
-  const calc::CalculatorState& s = session.state();
-  const calc::TextDisplay& display = session.display();
+void Report(std::string_view key, const calc::HeadlessCalculator& headless, std::string_view error) {
+  const calc::CalculatorState& s = headless.state();
+  const calc::TextDisplay& display = headless.display();
   std::cout << "{\"key\": " << JsonString(key) << ", \"display\": " << JsonString(display.line)
             << ", \"trace\": " << JsonString(display.trace) << ", \"error\": " << JsonString(error)
             << ", \"operand1\": " << Hex(s.Operand1) << ", \"operand2\": " << Hex(s.Operand2)
@@ -66,16 +75,16 @@ int Fail(std::size_t line_number, const std::string& what) {
 
 int main() {
   std::ios::sync_with_stdio(false);
-  calc::Session session;
+  calc::HeadlessCalculator headless;
   const auto report = [&](std::string_view step, const calc::Raised& raised) {
-    Report(step, session, calc::ShownText(raised));
+    Report(step, headless, calc::ShownText(raised));
   };
   std::string line;
   for (std::size_t line_number = 1; std::getline(std::cin, line); ++line_number) {
     // A script saved with CR LF line ends runs as one with LF ends: the CR ends the line, it is
     // not part of its text.
     if (line.ends_with('\r')) line.pop_back();
-    if (const std::string refused = session.RunLine(line, report); !refused.empty()) {
+    if (const std::string refused = replay::RunLine(headless, line, report); !refused.empty()) {
       return Fail(line_number, refused);
     }
   }

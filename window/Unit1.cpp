@@ -16,6 +16,7 @@
 
 #include "calc/errors.h"
 #include "calc/keypad.h"
+#include "window/error_text.h"
 #include "window/form_design.h"
 #include "window/key_button.h"
 #include "window/readable_colour.h"
@@ -78,6 +79,8 @@ QFont FontOfPixels(int pixels) {
 TForm1::TForm1(QWidget* parent) : QWidget(parent) {
   setObjectName("Form1");
   setWindowTitle("Form1");
+  // A right-to-left language turns the application's layout; the keypad stays as designed.
+  setLayoutDirection(Qt::LeftToRight);
   setAutoFillBackground(true);
   setFont(FontOfPixels(design::kFormFontPixels));
   move(design::kOuterPosition.x, design::kOuterPosition.y);
@@ -207,13 +210,13 @@ void TForm1::press(const calc::Key& key) {
     calc::Press(calculator_, key);
     speakDisplayLineIfChanged(shown);
   } catch (const calc::CalcError& e) {
-    emit errorRaised(calc::BoxText(e));
+    emit errorRaised(ErrorBoxText(e));
   } catch (const std::bad_alloc&) {
-    emit errorRaised(calc::ShownMessage(kOutOfMemoryMessage));
+    emit errorRaised(ShownTranslation(kWindowContext, kOutOfMemoryMessage));
   } catch (const std::exception& e) {
-    emit errorRaised(calc::ShownMessage(e.what()));
+    emit errorRaised(calc::ShownMessage(e.what()));  // the library's own words, in no language of ours
   } catch (...) {
-    emit errorRaised(calc::ShownMessage(kUnexpectedErrorMessage));
+    emit errorRaised(ShownTranslation(kWindowContext, kUnexpectedErrorMessage));
   }
 }
 

@@ -10,7 +10,8 @@
 // The keys are built and placed by the design table (window/form_design.h), each row naming its
 // keypad key (calc/keypad.h); each click runs its key's handler. Whatever a key throws is caught
 // right there and sent out as errorRaised; no exception ever reaches Qt. Keys never take the
-// keyboard focus, so typing always goes into Memo1.
+// keyboard focus, so typing always goes into Memo1. The window keeps its designed left-to-right
+// layout in every language: a calculator's keys and digits do not mirror.
 #pragma once
 
 #include <QLabel>
@@ -30,9 +31,15 @@ namespace design {
 struct KeyDesign;
 }
 
-// What the box says when a key stopped on no error of the calculator's own.
-inline constexpr std::string_view kOutOfMemoryMessage = "Not enough memory to finish the key";
-inline constexpr std::string_view kUnexpectedErrorMessage = "The key stopped on an unexpected error";
+// What the box says when a key stopped on no error of the calculator's own (in the user's language,
+// window/error_text.h).
+inline constexpr char kWindowContext[] = "deskcalc::TForm1";
+//: An error message: the computer ran out of memory while a key was working.
+inline constexpr std::string_view kOutOfMemoryMessage =
+    QT_TRANSLATE_NOOP("deskcalc::TForm1", "Not enough memory to finish the key");
+//: An error message: a key stopped on an error nobody foresaw.
+inline constexpr std::string_view kUnexpectedErrorMessage =
+    QT_TRANSLATE_NOOP("deskcalc::TForm1", "The key stopped on an unexpected error");
 
 class TForm1 final : public QWidget, public calc::DisplayPort {
   Q_OBJECT
@@ -63,8 +70,9 @@ class TForm1 final : public QWidget, public calc::DisplayPort {
   DisplayBox* Memo1;
 
  signals:
-  // The text of an error box to show the user (a modal box in the program, a recorder in tests):
-  // an error a key raised (calc::BoxText), or a paste the display box refused.
+  // The text of an error box to show the user (a modal box in the program, a recorder in tests),
+  // in the user's language: an error a key raised (ErrorBoxText), or a paste the display box
+  // refused.
   void errorRaised(const std::string& boxText);
 
  protected:

@@ -1,21 +1,26 @@
 // SPDX-License-Identifier: MIT
 #include "window/display_box.h"
 
+#include <QCoreApplication>
 #include <QMimeData>
 #include <QPlainTextDocumentLayout>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextLayout>
 #include <algorithm>
+#include <limits>
 
 namespace deskcalc {
 
 QString RefusedPasteMessage(qsizetype pastedChars) {
-  return QStringLiteral(
-             "Nothing was pasted: the clipboard holds %1 %2, and a paste may leave at most %3 in the "
-             "display.")
-      .arg(pastedChars)
-      .arg(pastedChars == 1 ? QStringLiteral("character") : QStringLiteral("characters"))
+  const int count = static_cast<int>(std::min<qsizetype>(pastedChars, std::numeric_limits<int>::max()));
+  //: The error box after a paste the display box refused; %n is the number of characters on the
+  //: clipboard, %1 the most a paste may leave in the display.
+  return QCoreApplication::translate(
+             "deskcalc::DisplayBox",
+             "Nothing was pasted: the clipboard holds %n character(s), and a paste may "
+             "leave at most %1 in the display.",
+             nullptr, count)
       .arg(kMaxDisplayChars);
 }
 

@@ -24,7 +24,9 @@ namespace deskcalc {
 // and every edit after it are handled in about 12 ms (make bench-paste), well within 50 ms.
 inline constexpr int kMaxDisplayChars = 5'000;
 
-// What a paste refused by the box tells the user.
+// What a paste refused by the box tells the user, in the user's language. English has its plural
+// through the English translation (app/translations.h), which every start loads where no other
+// language matches.
 //   RefusedPasteMessage(1)       -> "Nothing was pasted: the clipboard holds 1 character, and a paste may
 //                                    leave at most 5000 in the display."
 QString RefusedPasteMessage(qsizetype pastedChars);

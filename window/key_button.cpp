@@ -94,6 +94,9 @@ void KeyButton::paintEvent(QPaintEvent*) {
   }
   painter.setFont(captionFont());
   painter.setPen(palette().color(QPalette::ButtonText));
+  // A painter starts in the application's direction, which a right-to-left language turns; the
+  // caption keeps the key's own, so that "M+" and "1/X" read as designed.
+  painter.setLayoutDirection(layoutDirection());
   painter.drawText(room, Qt::AlignCenter | Qt::TextSingleLine | Qt::TextDontClip, text());
 }
 

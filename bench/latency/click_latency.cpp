@@ -19,7 +19,7 @@
 #include <thread>
 #include <vector>
 
-#include "calc/session.h"
+#include "calc/headless.h"
 #include "tools/xwatch/xwatch.h"
 #include "window/form_design.h"
 
@@ -84,7 +84,7 @@ class Clicker {
   xwatch::XWatch& watch_;
   xcb_window_t window_;
   xwatch::Rect origin_;
-  calc::Session model_;
+  calc::HeadlessCalculator model_;
 };
 
 int Usage() {

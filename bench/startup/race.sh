@@ -6,16 +6,22 @@
 # and first paint, with the peak resident set once painted.
 # The first round warms the caches and is not counted. Prints min and median per contender and
 # the ratios of deskcalc's medians to each other's.
-#   race.sh [--rounds N] [--build DIR]        (defaults: 15 rounds, build)
+#   race.sh [--rounds N] [--build DIR] [--language LOCALE]... [--also NAME=PROGRAM]...
+#                                                                (defaults: 15 rounds, build)
+# Each --language adds deskcalc started in that locale (LANG=LOCALE, LANGUAGE and LC_ALL unset) as a
+# contender of its own, deskcalc-LOCALE: its translations' cost, in the same race. --also adds a
+# contender, such as a second build of deskcalc to compare with the first.
 # Peers are Debian's galculator, speedcrunch, qalculate-gtk, kcalc, gnome-calculator and x11-apps
 # (xcalc); this script installs nothing and races those that are there.
 set -euo pipefail
-rounds=15 build=build
+rounds=15 build=build languages=() also=()
 while [ $# -gt 0 ]; do
   case $1 in
     --rounds) rounds=$2; shift 2 ;;
     --build) build=$2; shift 2 ;;
-    *) echo "usage: race.sh [--rounds N] [--build DIR]" >&2; exit 2 ;;
+    --language) languages+=("$2"); shift 2 ;;
+    --also) also+=(--also "$2"); shift 2 ;;
+    *) echo "usage: race.sh [--rounds N] [--build DIR] [--language LOCALE]... [--also NAME=PROGRAM]..." >&2; exit 2 ;;
   esac
 done
 build=$(cd "$build" && pwd)
@@ -27,10 +33,16 @@ readonly pause=0.3  # lets the killed program's windows go and the server settle
 
 probe=$build/bench/startup-probe
 [ -x "$probe" ] || { echo "race: $probe is not built" >&2; exit 1; }
-names=() commands=()
-add() { names+=("$1"); commands+=("$2"); }
-if [ -x "$build/deskcalc" ]; then add deskcalc "$build/deskcalc"; else echo "race: $build/deskcalc is not built" >&2; fi
+names=() commands=() locales=()
+add() { names+=("$1"); commands+=("$2"); locales+=("${3:-}"); }
+if [ -x "$build/deskcalc" ]; then
+  add deskcalc "$build/deskcalc"
+  for locale in "${languages[@]}"; do add "deskcalc-$locale" "$build/deskcalc" "$locale"; done
+else
+  echo "race: $build/deskcalc is not built" >&2
+fi
 [ -x "$build/bench/startup-floor" ] && add floor "$build/bench/startup-floor"
+for ((i = 1; i < ${#also[@]}; i += 2)); do add "${also[i]%%=*}" "${also[i]#*=}"; done
 for peer in "${peers[@]}"; do
   if path=$(command -v "$peer"); then add "$peer" "$path"; fi
 done
@@ -43,7 +55,11 @@ results=$build/bench/startup-race-runs.txt
 for ((round = 0; round <= rounds; round++)); do
   for ((i = 0; i < count; i++)); do
     k=$(((i + round) % count))
-    line=$("$probe" "${commands[k]}" || true)
+    if [ -n "${locales[k]}" ]; then
+      line=$(env -u LANGUAGE -u LC_ALL LANG="${locales[k]}" "$probe" "${commands[k]}" || true)
+    else
+      line=$("$probe" "${commands[k]}" || true)
+    fi
     [ "$round" -gt 0 ] && echo "${names[k]} $line" >>"$results"
     sleep "$pause"
   done
@@ -75,16 +91,16 @@ awk -v order="${names[*]}" '
       paintmin[name] = minimum(p, n); paintmed[name] = median(p, n)
       rssmin[name] = minimum(r, n); rssmed[name] = median(r, n)
     }
-    printf "%-17s %8s %8s %9s %9s %8s %8s %8s %8s\n", "", "map", "map", "paint", "paint", "RSS", "RSS", "paint", "RSS"
-    printf "%-17s %8s %8s %9s %9s %8s %8s %8s %8s\n", "contender", "min", "median", "min", "median", "min MiB", "med MiB",
+    printf "%-22s %8s %8s %9s %9s %8s %8s %8s %8s\n", "", "map", "map", "paint", "paint", "RSS", "RSS", "paint", "RSS"
+    printf "%-22s %8s %8s %9s %9s %8s %8s %8s %8s\n", "contender", "min", "median", "min", "median", "min MiB", "med MiB",
            "ratio", "ratio"
     for (c = 1; c <= count; c++) {
       name = names[c]
-      if (ok[name] == 0) { printf "%-17s no paint in %d runs\n", name, runs[name]; continue }
+      if (ok[name] == 0) { printf "%-22s no paint in %d runs\n", name, runs[name]; continue }
       pr = ("deskcalc" in paintmed) ? sprintf("%.2f", paintmed["deskcalc"] / paintmed[name]) : "-"
       rr = ("deskcalc" in rssmed) ? sprintf("%.2f", rssmed["deskcalc"] / rssmed[name]) : "-"
       note = failed[name] ? sprintf("(%d of %d runs without paint)", failed[name], runs[name]) : ""
-      printf "%-17s %8.1f %8.1f %9.1f %9.1f %8.1f %8.1f %8s %8s %s\n", name, mapmin[name], mapmed[name],
+      printf "%-22s %8.1f %8.1f %9.1f %9.1f %8.1f %8.1f %8s %8s %s\n", name, mapmin[name], mapmed[name],
              paintmin[name], paintmed[name], rssmin[name], rssmed[name], pr, rr, note
     }
     print "ratio: median of deskcalc divided by median of the contender"

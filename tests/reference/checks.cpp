@@ -9,12 +9,13 @@
 #include <cstdio>
 
 #include "calc/errors.h"
+#include "calc/headless.h"
 #include "calc/keypad.h"
 #include "calc/number_text.h"
-#include "calc/session.h"
 #include "calc/utf8.h"
 #include "tests/reference/reference.h"
 #include "tests/separators.h"
+#include "tools/replay_script.h"
 
 namespace tests {
 namespace {
@@ -110,7 +111,7 @@ struct Snapshot {
   std::string trace;
 };
 
-// Runs script lines through the headless session and checks every key it presses.
+// Runs script lines on a headless calculator and checks every key they press.
 class ScriptRun {
  public:
   Finding RunLine(std::string_view line) {
@@ -120,8 +121,8 @@ class ScriptRun {
     }
     Snapshot before = Now();
     Finding finding;
-    // A line the session refuses does nothing, which leaves nothing to check.
-    (void)session_.RunLine(line, [&](std::string_view step, const calc::Raised& raised) {
+    // A line the script language refuses does nothing, which leaves nothing to check.
+    (void)replay::RunLine(headless_, line, [&](std::string_view step, const calc::Raised& raised) {
       if (!finding && step != ">") finding = CheckKey(step, before, raised);
       before = Now();
     });
@@ -129,9 +130,9 @@ class ScriptRun {
   }
 
  private:
-  Snapshot Now() const { return {session_.state(), display().line, display().trace}; }
-  const calc::TextDisplay& display() const { return session_.display(); }
-  std::string_view separator() const { return session_.calculator().separator.text(); }
+  Snapshot Now() const { return {headless_.state(), display().line, display().trace}; }
+  const calc::TextDisplay& display() const { return headless_.display(); }
+  std::string_view separator() const { return headless_.calculator().separator.text(); }
 
   std::string Shown(double value) const { return reference::ShowValue(value, separator()); }
 
@@ -139,12 +140,14 @@ class ScriptRun {
     const Observed observed = raised ? FromError(*raised, before.line) : Observed{};
     const std::string where = "key " + std::string(caption) + " on display " + Quote(before.line);
     if (observed.bad_message) return where + ": " + *observed.bad_message;
-    if (session_.state().OperatorCode > calc::kDivide)
-      return where + ": operator code " + std::to_string(session_.state().OperatorCode);
+    if (headless_.state().OperatorCode > calc::kDivide)
+      return where + ": operator code " + std::to_string(headless_.state().OperatorCode);
     const Error error = observed.outcome.error;
     if (error != Error::kNone && IsQuiet(caption))
       return where + ": raised " + reference::Describe(observed.outcome);
     if (caption == "=") return CheckEquals(before, error, where);
+    if (Finding finding = CheckOperatorKey(caption, before, error, where)) return finding;
+    if (Finding finding = CheckRecall(caption, before, error, where)) return finding;
     if (Finding finding = CheckValueKey(caption, before, error, where)) return finding;
     if (display().trace != before.trace) return where + ": trace changed to " + Quote(display().trace);
     if (error != Error::kNone) return CheckFailedKeyKeptState(before, caption, where);
@@ -157,10 +160,52 @@ class ScriptRun {
                                   const std::string& where) const {
     calc::CalculatorState expected = before.state;
     if (const int tag = calc::FindKey(caption)->tag) expected.OperatorCode = static_cast<std::uint8_t>(tag);
-    if (!SameState(session_.state(), expected)) return where + ": the failed key changed the state";
+    if (!SameState(headless_.state(), expected)) return where + ": the failed key changed the state";
     const std::string expected_line = caption == "MR" ? Shown(before.state.MemoryValue) : before.line;
     if (display().line != expected_line)
       return where + ": the failed key left display " + Quote(display().line);
+    return {};
+  }
+
+  // An operator key before a new number is refused and changes nothing. Otherwise it takes its
+  // code and the display line, read as the reference reads it, as the first operand, or it raises
+  // the reading's error.
+  Finding CheckOperatorKey(std::string_view caption, const Snapshot& before, Error error,
+                           const std::string& where) const {
+    const int tag = calc::FindKey(caption)->tag;
+    if (tag == calc::kNoOperator) return {};
+    calc::CalculatorState expected = before.state;
+    Error expected_error = Error::kNone;
+    if (!before.state.NewNumberPending) {
+      const Outcome read = reference::ReadText(before.line, separator());
+      expected.OperatorCode = static_cast<std::uint8_t>(tag);
+      expected_error = read.error;
+      if (read.error == Error::kNone) {
+        expected.Operand1 = read.value;
+        expected.NewNumberPending = true;
+        expected.PointPressed = false;
+      }
+    }
+    if (error != expected_error) return Disagreement(where, ErrorName(error), ErrorName(expected_error));
+    if (!SameState(headless_.state(), expected)) return where + ": state differs from the reference";
+    if (display().line != before.line) return where + ": the display changed to " + Quote(display().line);
+    return {};
+  }
+
+  // "MR" shows the memory as the reference writes it; the operand that waits for a number (the
+  // first before any operator key, the second after one) takes that text as the reference reads
+  // it, or the key raises the reading's error.
+  Finding CheckRecall(std::string_view caption, const Snapshot& before, Error error,
+                      const std::string& where) const {
+    if (caption != "MR") return {};
+    const std::string shown = Shown(before.state.MemoryValue);
+    if (display().line != shown) return Disagreement(where + " display", Quote(display().line), Quote(shown));
+    const Outcome read = reference::ReadText(shown, separator());
+    if (error != read.error) return Disagreement(where, ErrorName(error), ErrorName(read.error));
+    if (error != Error::kNone) return {};
+    calc::CalculatorState expected = before.state;
+    (expected.OperatorCode == calc::kNoOperator ? expected.Operand1 : expected.Operand2) = read.value;
+    if (!SameState(headless_.state(), expected)) return where + ": state differs from the reference";
     return {};
   }
 
@@ -187,7 +232,7 @@ class ScriptRun {
     if (error != expected.error) return Disagreement(where, ErrorName(error), ErrorName(expected.error));
     if (error != Error::kNone) return {};
     if (to_memory) {
-      return SameBits(session_.state().MemoryValue, expected.value)
+      return SameBits(headless_.state().MemoryValue, expected.value)
                  ? Finding{}
                  : where + ": memory differs from the reference";
     }
@@ -202,7 +247,7 @@ class ScriptRun {
     const auto expect = [&](Error wanted, const calc::CalculatorState& state, std::string_view line,
                             std::string_view trace) -> Finding {
       if (error != wanted) return Disagreement(where, ErrorName(error), ErrorName(wanted));
-      if (!SameState(session_.state(), state)) return where + ": state differs from the reference";
+      if (!SameState(headless_.state(), state)) return where + ": state differs from the reference";
       if (display().line != line) return Disagreement(where + " display", Quote(display().line), Quote(line));
       if (display().trace != trace)
         return Disagreement(where + " trace", Quote(display().trace), Quote(trace));
@@ -233,7 +278,7 @@ class ScriptRun {
     return error == Error::kNone ? "no error" : reference::Describe({error, 0});
   }
 
-  calc::Session session_;
+  calc::HeadlessCalculator headless_;
 };
 
 }  // namespace

@@ -35,8 +35,8 @@ Finding CheckTextReading(std::string_view text, char32_t separator);
 // - the text holds no decimal separator but this one, and that at most once.
 Finding CheckShownText(double x, char32_t separator);
 
-// Runs a script of keys and display edits through the headless session, one line at a time in
-// calc-replay's input form (calc/session.h); a line the session refuses does nothing, and so does
+// Runs a script of keys and display edits on a headless calculator, one line at a time in
+// calc-replay's script language (tools/replay_script.h); a line it refuses does nothing, and so does
 // a separator that is a digit, sign, blank, E or NUL. After every key:
 // - OperatorCode is 0 to 4;
 // - an error is one of the three with its exact message, a conversion error quoting the display
@@ -46,7 +46,11 @@ Finding CheckShownText(double x, char32_t separator);
 // - the trace is "Label1" or the concatenation its rule defines, and "=" agrees with the
 //   reference's arithmetic and digits;
 // - "-/+", "Sqrt", "1/X", "M+" and "M-" show or keep what the reference computes from the display
-//   line, or raise the error it finds.
+//   line, or raise the error it finds;
+// - an operator key is refused before a new number, and otherwise takes its code and the line as
+//   the reference reads it for the first operand (or raises the reading's error);
+// - "MR" shows the memory as the reference writes it and gives the waiting operand that text read
+//   back.
 Finding CheckKeyScript(std::string_view script);
 
 }  // namespace tests

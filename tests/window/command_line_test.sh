@@ -3,7 +3,8 @@
 # The program from the command line, without any display: --help and --version print and end with
 # status 0; an unknown option or an argument says so in one line and ends with status 2, once the
 # toolkit has taken its own options (-platform); a start that fails says in one line what failed,
-# with the toolkit's reason, and ends with status 1.
+# with the toolkit's reason, and ends with status 1. Each says it in the user's language, the
+# toolkit's words too; in English (C.UTF-8, the default here) exactly as ever.
 set -uo pipefail
 program=${1:?usage: command_line_test.sh path/to/deskcalc}
 version=${2:?usage: command_line_test.sh path/to/deskcalc VERSION}
@@ -21,7 +22,8 @@ run() {
   local assignments=()
   while [ "$1" != -- ]; do assignments+=("$1"); shift; done
   shift
-  out=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM XDG_RUNTIME_DIR="$runtime" "${assignments[@]}" \
+  out=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u LANGUAGE -u LC_ALL -u LC_MESSAGES LANG=C.UTF-8 \
+    XDG_RUNTIME_DIR="$runtime" "${assignments[@]}" \
     "$program" "$@" 2>&1)
   status=$?
 }
@@ -46,6 +48,23 @@ expect 2 1 "deskcalc: Unknown option 'bogus'." QT_QPA_PLATFORM=offscreen -- --bo
 expect 2 1 "deskcalc: takes no arguments, but was given 'extra'" QT_QPA_PLATFORM=offscreen -- extra
 # -platform is the toolkit's: taken, it leaves the unknown option to report, not a missing display.
 expect 2 1 "deskcalc: Unknown option 'bogus'." -- -platform offscreen --bogus
+# In German and in Japanese: the program's words, and the toolkit's (whose wording is the Qt
+# translations' own, so only their English is looked for, and must be gone). LANG alone sets the
+# language: where the machine lacks the locale, the toolkit keeps the language but says so on a
+# line of its own (Qt 6.5 and later), so these lines are not counted.
+english_absent() {  # "English text" [NAME=value...] -- [arguments...]: after an expect, with its output
+  local english=$1
+  shift
+  [[ "$out" != *"$english"* ]] || fail "with $* it said '$out', still in English ('$english')"
+}
+expect 0 any "Ein kleiner, exakter Taschenrechner für den Desktop." LANG=de_DE.UTF-8 -- --help
+english_absent "Usage:" LANG=de_DE.UTF-8 -- --help
+english_absent "Options:" LANG=de_DE.UTF-8 -- --help
+expect 0 any "小さく正確なデスクトップ電卓です。" LANG=ja_JP.UTF-8 -- --help
+english_absent "Usage:" LANG=ja_JP.UTF-8 -- --help
+expect 2 any "bogus" LANG=de_DE.UTF-8 QT_QPA_PLATFORM=offscreen -- --bogus
+english_absent "Unknown option" LANG=de_DE.UTF-8 QT_QPA_PLATFORM=offscreen -- --bogus
+expect 2 any "deskcalc: nimmt keine Argumente an, erhielt aber 'extra'" LANG=de_DE.UTF-8 QT_QPA_PLATFORM=offscreen -- extra
 
 # A display number no server listens on: one that an X server chose as free (-displayfd) and
 # gave up again when it ended. Its socket is gone before the program starts and after it ended,
@@ -60,6 +79,8 @@ wait "$server" 2>/dev/null
 [ -n "$free" ] && [ ! -e "/tmp/.X11-unix/X$free" ] || fail "Xvfb chose no display, or left its socket"
 
 expect 1 1 "deskcalc: no display to show the window on (DISPLAY is not set, WAYLAND_DISPLAY is not set): could not connect to display" --
+expect 1 any "deskcalc: keine Anzeige, auf der das Fenster erscheinen kann (DISPLAY ist nicht gesetzt, WAYLAND_DISPLAY ist nicht gesetzt): " \
+  LANG=de_DE.UTF-8 --
 # That display, and a Wayland socket that is not there.
 expect 1 1 "(DISPLAY=:$free, WAYLAND_DISPLAY is not set): could not connect to display :$free" DISPLAY=":$free" --
 [ ! -e "/tmp/.X11-unix/X$free" ] || fail "a server took display :$free meanwhile: run the test again"

@@ -7,9 +7,9 @@
 //   the line separator that may end it;
 // - the paragraphs after the first are never changed;
 // - where the display line is the whole of its shown paragraph (the line ends the paragraph, or a
-//   line separator ends it), the key does exactly what calc::Session does on that line and the
-//   window's state, trace and display: the box afterwards holds the session's line followed by
-//   the text beyond the display line, unchanged, and reports the session's error or none.
+//   line separator ends it), the key does exactly what calc::HeadlessCalculator does on that line
+//   and the window's state, trace and display: the box afterwards holds the headless calculator's
+//   line followed by the text beyond the display line, unchanged, and reports its error or none.
 // (Where the first paragraph wraps onto further lines, a line a key writes joins the rest of it
 // and is read again as laid out then: the key's effect depends on the layout, not the line alone.)
 //
@@ -32,8 +32,8 @@
 #include <string>
 #include <vector>
 
+#include "calc/headless.h"
 #include "calc/keypad.h"
-#include "calc/session.h"
 #include "tests/environment.h"
 #include "tests/reference/checks.h"
 #include "window/Unit1.h"
@@ -165,12 +165,12 @@ class Walk {
     const bool wholeParagraph = beyond.isEmpty() || beyond.front() == QChar::ParagraphSeparator ||
                                 beyond.front() == QChar::LineSeparator;
 
-    calc::Session session;  // the calculator on that line alone, in the window's state
-    session.calculator().state = form_.state();
-    session.calculator().separator = form_.decimalSeparator();
-    session.display().line = line;
-    session.display().trace = form_.Label1->text().toStdString();
-    const calc::Raised raised = session.Press(design.key);
+    calc::HeadlessCalculator headless;  // the calculator on that line alone, in the window's state
+    headless.calculator().state = form_.state();
+    headless.calculator().separator = form_.decimalSeparator();
+    headless.display().line = line;
+    headless.display().trace = form_.Label1->text().toStdString();
+    const calc::Raised raised = headless.Press(design.key);
     reported_.clear();
     QTest::mouseClick(form_.button(design.name), Qt::LeftButton);
 
@@ -181,17 +181,17 @@ class Walk {
     const std::vector<std::string> expectedErrors =
         raised ? std::vector<std::string>{calc::ShownText(raised)} : std::vector<std::string>{};
     if (reported_ != expectedErrors) {
-      return fail(QStringLiteral("the window reported \"%1\", the session \"%2\"")
+      return fail(QStringLiteral("the window reported \"%1\", the headless calculator \"%2\"")
                       .arg(reported_.empty() ? QString() : FromUtf8(reported_.front()),
                            expectedErrors.empty() ? QString() : FromUtf8(expectedErrors.front())));
     }
-    if (form_.Label1->text() != FromUtf8(session.display().trace)) {
-      return fail(QStringLiteral("trace \"%1\", the session's \"%2\"")
-                      .arg(form_.Label1->text(), FromUtf8(session.display().trace)));
+    if (form_.Label1->text() != FromUtf8(headless.display().trace)) {
+      return fail(QStringLiteral("trace \"%1\", the headless calculator's \"%2\"")
+                      .arg(form_.Label1->text(), FromUtf8(headless.display().trace)));
     }
-    if (!tests::SameState(form_.state(), session.state()))
-      return fail("the state differs from the session's");
-    const QString expected = FromUtf8(session.display().line) + beyond;
+    if (!tests::SameState(form_.state(), headless.state()))
+      return fail("the state differs from the headless calculator's");
+    const QString expected = FromUtf8(headless.display().line) + beyond;
     if (boxText() != expected) {
       return fail(
           QStringLiteral("the box holds \"%1\", expected \"%2\"").arg(boxText().left(60), expected.left(60)));

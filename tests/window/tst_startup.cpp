@@ -204,10 +204,10 @@ class StartupTest : public QObject {
     QCOMPARE(QApplication::clipboard()->text(), QString("Floating point overflow."));
   }
 
+  // The wiring main() gives its window: a key's error opens a modal box, and the window works on.
   void keyErrorOpensAModalBoxAndTheWindowWorksOn() {
     deskcalc::TForm1 form;
-    connect(&form, &deskcalc::TForm1::errorRaised, &form,
-            [&form](const std::string& shown) { deskcalc::ShowErrorBox("deskcalc", shown, &form); });
+    deskcalc::ShowErrorsInBoxes(form, "deskcalc");
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
 

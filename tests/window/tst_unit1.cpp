@@ -23,6 +23,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/translations.h"
 #include "window/Unit1.h"
 #include "window/form_design.h"
 #include "window/key_button.h"
@@ -48,6 +49,9 @@ class Unit1Test : public QObject {
  private:
   std::unique_ptr<deskcalc::TForm1> form;
   std::vector<std::string> errors;
+  // The program's translations, loaded as it loads them at start: in this locale, English, whose
+  // plurals come from its translation ("1 character", "4997 characters").
+  deskcalc::Translations translations;
 
   QPushButton* key(const QString& caption) const {
     for (QPushButton* button : form->findChildren<QPushButton*>()) {
@@ -65,6 +69,8 @@ class Unit1Test : public QObject {
   QString display() const { return QString::fromStdString(form->readDisplayLine()); }
 
  private slots:
+  void initTestCase() { translations.install(); }
+
   void init() {
     errors.clear();
     form = std::make_unique<deskcalc::TForm1>();

@@ -1,12 +1,14 @@
 // SPDX-License-Identifier: MIT
-#include "calc/session.h"
+#include "tools/replay_script.h"
 
 #include <algorithm>
+#include <optional>
 #include <vector>
 
+#include "calc/keypad.h"
 #include "calc/utf8.h"
 
-namespace calc {
+namespace replay {
 namespace {
 
 constexpr std::string_view kTypePrefix = ">";
@@ -26,57 +28,33 @@ std::vector<std::string_view> SplitOnBlanks(std::string_view line) {
 
 }  // namespace
 
-std::string ShownText(const Raised& raised) {
-  return raised ? ShownMessage(raised->message()) : std::string();
-}
-
-Session::Session() { Reset(); }
-
-void Session::Reset() {
-  calculator_.state = {};
-  display_.trace = kInitialTrace;
-  FormCreate(calculator_);
-}
-
-Raised Session::Press(const Key& key) {
-  try {
-    calc::Press(calculator_, key);
-  } catch (const CalcError& e) {
-    return e;
-  }
-  return std::nullopt;
-}
-
-Raised Session::Press(std::string_view caption) {
-  const Key* key = FindKey(caption);
-  return key != nullptr ? Press(*key) : std::nullopt;
-}
-
-std::string Session::RunLine(std::string_view line, const StepObserver& after_each) {
-  if (!utf8::IsValid(line)) return "not valid UTF-8";
+std::string RunLine(calc::HeadlessCalculator& headless, std::string_view line,
+                    const StepObserver& after_each) {
+  if (!calc::utf8::IsValid(line)) return "not valid UTF-8";
   if (line.empty()) return {};
   if (line.starts_with(kTypePrefix)) {
-    Type(line.substr(kTypePrefix.size()));
+    headless.Type(line.substr(kTypePrefix.size()));
     if (after_each) after_each(kTypePrefix, std::nullopt);
   } else if (line.starts_with(kSeparatorPrefix)) {
-    const std::optional<char32_t> separator = utf8::SingleCodePoint(line.substr(kSeparatorPrefix.size()));
+    const std::optional<char32_t> separator =
+        calc::utf8::SingleCodePoint(line.substr(kSeparatorPrefix.size()));
     if (!separator) return "a separator is one character: " + std::string(line);
-    calculator_.separator = *separator;
+    headless.calculator().separator = *separator;
   } else if (line == kReset) {
-    Reset();
+    headless.Reset();
   } else {
-    std::vector<const Key*> keys;
+    std::vector<const calc::Key*> keys;
     for (const std::string_view caption : SplitOnBlanks(line)) {
-      const Key* key = FindKey(caption);
+      const calc::Key* key = calc::FindKey(caption);
       if (key == nullptr) return "unknown key \"" + std::string(caption) + "\"";
       keys.push_back(key);
     }
-    for (const Key* key : keys) {
-      const Raised raised = Press(*key);
+    for (const calc::Key* key : keys) {
+      const calc::Raised raised = headless.Press(*key);
       if (after_each) after_each(key->caption, raised);
     }
   }
   return {};
 }
 
-}  // namespace calc
+}  // namespace replay

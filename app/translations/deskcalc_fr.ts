@@ -1,0 +1,86 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr">
+<context>
+    <name>calc</name>
+    <message>
+        <source>&apos;%1&apos; is not a valid floating point value</source>
+        <extracomment>An error message: the display text is not a number; %1 is that text, as typed.</extracomment>
+        <translation>«&#xa0;%1&#xa0;» n’est pas un nombre à virgule flottante valide</translation>
+    </message>
+    <message>
+        <source>Floating point overflow</source>
+        <extracomment>An error message: a result, or a number on the display, is too large.</extracomment>
+        <translation>Dépassement de capacité en virgule flottante</translation>
+    </message>
+    <message>
+        <source>Floating point division by zero</source>
+        <extracomment>An error message: a number was divided by zero.</extracomment>
+        <translation>Division par zéro en virgule flottante</translation>
+    </message>
+    <message>
+        <source>.</source>
+        <extracomment>The mark that ends a sentence: an error box adds it to a message whose last character is not one.</extracomment>
+        <translation>.</translation>
+    </message>
+</context>
+<context>
+    <name>deskcalc::CommandLine</name>
+    <message>
+        <source>A small, exact desktop calculator. The toolkit&apos;s own options, such as -platform and -style, are taken too.</source>
+        <extracomment>The first line of --help.</extracomment>
+        <translation>Une petite calculatrice de bureau exacte. Les options propres à la boîte à outils, comme -platform et -style, sont également acceptées.</translation>
+    </message>
+    <message>
+        <source>takes no arguments, but was given &apos;%1&apos;</source>
+        <extracomment>The command line held more than options; %1 is what it held, each word in quotes (&quot;7&apos; &apos;8&quot;).</extracomment>
+        <translation>n’accepte aucun argument, mais a reçu &apos;%1&apos;</translation>
+    </message>
+</context>
+<context>
+    <name>deskcalc::DisplayBox</name>
+    <message numerus="yes">
+        <source>Nothing was pasted: the clipboard holds %n character(s), and a paste may leave at most %1 in the display.</source>
+        <extracomment>The error box after a paste the display box refused; %n is the number of characters on the clipboard, %1 the most a paste may leave in the display.</extracomment>
+        <translation>
+            <numerusform>Rien n’a été collé&#xa0;: le presse-papiers contient %n caractère, et un collage peut laisser au plus %1 caractères dans l’affichage.</numerusform>
+            <numerusform>Rien n’a été collé&#xa0;: le presse-papiers contient %n caractères, et un collage peut laisser au plus %1 caractères dans l’affichage.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>deskcalc::Startup</name>
+    <message>
+        <source>%1 is not set</source>
+        <extracomment>Where the program looked for a display: %1 is the name of an environment variable.</extracomment>
+        <translation>%1 n’est pas défini</translation>
+    </message>
+    <message>
+        <source>no display to show the window on (%1, %2)</source>
+        <extracomment>A start that found no display; %1 and %2 say where it looked (&quot;DISPLAY=:7&quot;, &quot;WAYLAND_DISPLAY is not set&quot;).</extracomment>
+        <translation>aucun affichage sur lequel montrer la fenêtre (%1, %2)</translation>
+    </message>
+    <message>
+        <source>the window system could not be started (platform %1)</source>
+        <extracomment>A start whose window system failed; %1 names the toolkit&apos;s platform plug-in (&quot;xcb&quot;, &quot;wayland&quot;).</extracomment>
+        <translation>le système de fenêtrage n’a pas pu être démarré (plateforme %1)</translation>
+    </message>
+    <message>
+        <source>the window system could not be started</source>
+        <translation>le système de fenêtrage n’a pas pu être démarré</translation>
+    </message>
+</context>
+<context>
+    <name>deskcalc::TForm1</name>
+    <message>
+        <source>Not enough memory to finish the key</source>
+        <extracomment>An error message: the computer ran out of memory while a key was working.</extracomment>
+        <translation>Mémoire insuffisante pour terminer l’opération de la touche</translation>
+    </message>
+    <message>
+        <source>The key stopped on an unexpected error</source>
+        <extracomment>An error message: a key stopped on an error nobody foresaw.</extracomment>
+        <translation>La touche s’est arrêtée sur une erreur inattendue</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,160 @@
+// SPDX-License-Identifier: MIT
+// The program in the user's language, as it starts: run once for each of the user's settings in
+// tests/window/CMakeLists.txt (LANGUAGE, LANG), it loads its translations as main() does and shows
+// its error boxes, its paste refusal and the display box's context menu in the language of the
+// table below that those settings choose, exactly English under C.UTF-8 or a language it has no
+// translation of; under a right-to-left language the boxes turn, and the window stays as designed.
+#include <QAction>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QImage>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/error_box.h"
+#include "app/translations.h"
+#include "calc/keypad.h"
+#include "window/Unit1.h"
+#include "window/display_box.h"
+#include "window/form_design.h"
+
+namespace {
+
+// What a user of the language meets.
+struct LanguageCase {
+  const char* language;  // Translations::language()
+  const char* zeroDivideBox;
+  const char* refusedPasteOfOne;
+  const char* okButton;  // the error box's button, the toolkit's word
+  Qt::LayoutDirection boxes;
+};
+
+const LanguageCase kLanguages[] = {
+    {"en", "Floating point division by zero.",
+     "Nothing was pasted: the clipboard holds 1 character, and a paste may leave at most 5000 in the "
+     "display.",
+     "OK", Qt::LeftToRight},
+    {"de", "Gleitkommadivision durch null.",
+     "Es wurde nichts eingefügt: Die Zwischenablage enthält 1 Zeichen, und nach dem Einfügen dürfen "
+     "höchstens 5000 "
+     "in der Anzeige stehen.",
+     "OK", Qt::LeftToRight},
+    {"fr", "Division par zéro en virgule flottante.",
+     "Rien n’a été collé\u00a0: le presse-papiers contient 1 caractère, et un collage peut laisser au plus "
+     "5000 "
+     "caractères dans l’affichage.",
+     "OK", Qt::LeftToRight},
+    {"he", "חילוק באפס בחישוב נקודה צפה.",
+     "לא הודבק דבר: בלוח הגזירים יש תו 1, ואחרי הדבקה יכולים להישאר בתצוגה 5000 תווים לכל היותר.", "אישור",
+     Qt::RightToLeft},
+};
+
+// The display box's context menu in English, the toolkit's source texts (shortcuts left out).
+const QStringList kEnglishMenu = {"&Undo", "&Redo", "Cu&t", "&Copy", "&Paste", "Delete", "Select All"};
+
+QStringList MenuTexts(deskcalc::DisplayBox& box) {
+  const std::unique_ptr<QMenu> menu(box.createStandardContextMenu());
+  QStringList texts;
+  for (const QAction* action : menu->actions()) {
+    if (!action->isSeparator()) texts << action->text().section(QLatin1Char('\t'), 0, 0);
+  }
+  return texts;
+}
+
+}  // namespace
+
+class TranslationsTest : public QObject {
+  Q_OBJECT
+
+ private:
+  deskcalc::Translations translations;  // for the locale the test was started in, as main() loads them
+  const LanguageCase* meets = nullptr;
+  std::unique_ptr<deskcalc::TForm1> form;
+  std::vector<std::string> errors;
+
+  void press(const char* captions) {
+    for (const QString& caption : QString::fromLatin1(captions).split(QLatin1Char(' '))) {
+      form->press(*calc::FindKey(caption.toStdString()));
+    }
+  }
+
+ private slots:
+  void initTestCase() {
+    translations.install();
+    // The language these settings must choose (the test's own setting).
+    QCOMPARE(translations.language(), qEnvironmentVariable("EXPECTED_LANGUAGE"));
+    for (const LanguageCase& c : kLanguages) {
+      if (translations.language() == QLatin1String(c.language)) meets = &c;
+    }
+    QVERIFY2(meets != nullptr, qPrintable("no case for the language " + translations.language()));
+    QVERIFY2(translations.hasToolkitTranslation(),
+             "the toolkit's translations are missing (qt6-translations-l10n)");
+  }
+
+  void init() {
+    errors.clear();
+    form = std::make_unique<deskcalc::TForm1>();
+    connect(form.get(), &deskcalc::TForm1::errorRaised, this,
+            [this](const std::string& shown) { errors.push_back(shown); });
+    form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+  }
+
+  void cleanup() { form.reset(); }
+
+  void theErrorBoxSpeaksTheLanguage() {
+    press("C 1 / 0 =");
+    QCOMPARE(errors, std::vector<std::string>{meets->zeroDivideBox});
+    const auto box = deskcalc::MakeErrorBox(QStringLiteral("deskcalc"), errors.front(), form.get());
+    QCOMPARE(box->windowTitle(), QStringLiteral("deskcalc"));  // the program's name in every language
+    QCOMPARE(box->button(QMessageBox::Ok)->text().remove(QLatin1Char('&')),
+             QString::fromUtf8(meets->okButton));
+    QCOMPARE(box->layoutDirection(), meets->boxes);
+  }
+
+  void thePasteRefusalSpeaksTheLanguage() {
+    form->Memo1->setPlainText(QString(deskcalc::kMaxDisplayChars, QLatin1Char('7')));
+    QGuiApplication::clipboard()->setText(QStringLiteral("7"));
+    form->Memo1->paste();
+    QCOMPARE(errors, std::vector<std::string>{meets->refusedPasteOfOne});
+  }
+
+  // The toolkit's own words: English exactly where the user's language is English, every one of
+  // them translated otherwise.
+  void theContextMenuSpeaksTheLanguage() {
+    const QStringList texts = MenuTexts(*form->Memo1);
+    QCOMPARE(texts.size(), kEnglishMenu.size());
+    for (qsizetype i = 0; i < texts.size(); ++i) {
+      if (QLatin1String(meets->language) == QLatin1String("en")) {
+        QCOMPARE(texts[i], kEnglishMenu[i]);
+      } else {
+        QVERIFY2(!texts[i].isEmpty() && texts[i] != kEnglishMenu[i], qPrintable(texts[i]));
+      }
+    }
+  }
+
+  // A calculator's keys do not mirror: whatever the language's direction, every key is where the
+  // design puts it, and the window looks exactly as it does left to right.
+  void theWindowKeepsItsDesign() {
+    QCOMPARE(QGuiApplication::layoutDirection(), meets->boxes);
+    for (const deskcalc::design::KeyDesign& key : deskcalc::design::kKeys) {
+      const deskcalc::design::Rect place = key.rect();
+      QCOMPARE(form->button(key.name)->geometry(), QRect(place.left, place.top, place.width, place.height));
+    }
+    press("2 - 7 . 5 =");  // a negative result, on the display and in the trace
+    const QImage inLanguage = form->grab().toImage();
+    QGuiApplication::setLayoutDirection(Qt::LeftToRight);
+    QCoreApplication::processEvents();
+    const QImage leftToRight = form->grab().toImage();
+    QGuiApplication::setLayoutDirection(meets->boxes);
+    QVERIFY(inLanguage == leftToRight);
+  }
+};
+
+QTEST_MAIN(TranslationsTest)
+#include "tst_translations.moc"
