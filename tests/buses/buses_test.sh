@@ -96,11 +96,13 @@ case $state in
     mkdir -m 700 "$session_dir/runtime"
     environment=(XDG_RUNTIME_DIR="$session_dir/runtime")
     ;;
-  session-silent | session-no-hello)
+  session-silent | session-no-hello | session-silent-gtk-theme)
     mode=silent
     [ "$state" = session-no-hello ] && mode=no-hello
     fake_bus "$mode" "$session_dir/silent-bus"
     export DBUS_SESSION_BUS_ADDRESS=$silent
+    # GTK, started by the toolkit's GTK platform theme while the application object is made.
+    [ "$state" = session-silent-gtk-theme ] && environment=(QT_QPA_PLATFORMTHEME=gtk3)
     expected=$(silent_line "the session bus ($silent)" "going on without it; accessibility is off")
     ;;
   session-in-runtime-dir)
