@@ -81,3 +81,16 @@ x11_press() { x11_drive press "$x11_window" "${X11_KEY_PLACES:?the build names t
   session_fail "the keys $* could not be clicked"; }
 x11_read_display() { x11_text=$(x11_drive read "$x11_window") || session_fail "the display box could not be read"; }
 x11_copy_with_keys() { x11_text=$(x11_drive copy "$@") || session_fail "nothing was copied on $*"; }
+
+# The program's error box, titled so, read (into x11_text, through the clipboard) and closed with
+# Return: the window must be there again on its own afterwards.
+x11_read_error_box() {  # title
+  local box
+  box=$(x11_drive window "$x11_program_pid" "$1") || session_fail "no error box"
+  xdotool windowfocus "$box"
+  x11_copy_with_keys ctrl+c
+  local text=$x11_text
+  xdotool key --delay 0 Return
+  x11_drive closed "$x11_program_pid" "$1" || session_fail "the error box stayed"
+  x11_text=$text
+}

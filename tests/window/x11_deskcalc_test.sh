@@ -19,12 +19,8 @@ x11_press 7 / 2 =
 expect_display 3.5 "after 7 / 2 ="
 
 x11_press C 5 / 0 =
-box=$(x11_drive window "$x11_program_pid" "$title") || session_fail "no error box"
-xdotool windowfocus "$box"
-x11_copy_with_keys ctrl+c
+x11_read_error_box "$title"
 [ "$x11_text" = "Floating point division by zero." ] || session_fail "the box reads '$x11_text'"
-xdotool key --delay 0 Return
-x11_drive closed "$x11_program_pid" "$title" || session_fail "the error box stayed"
 expect_display 0 "after the error"
 x11_press 8
 expect_display 8 "the window works on after the box"

@@ -22,15 +22,12 @@ languages=(
 
 for row in "${languages[@]}"; do
   IFS='|' read -r locale wanted_box copy_key <<<"$row"
+  session_fail_prefix="x11-translations ($locale)"
   x11_start_program "$program" LANG="$locale"
 
   x11_press C 1 / 0 =
-  box=$(x11_drive window "$x11_program_pid" "$title") || session_fail "$locale: no error box"
-  xdotool windowfocus "$box"
-  x11_copy_with_keys ctrl+c
+  x11_read_error_box "$title"
   [ "$x11_text" = "$wanted_box" ] || session_fail "$locale: the box reads '$x11_text', expected '$wanted_box'"
-  xdotool key --delay 0 Return
-  x11_drive closed "$x11_program_pid" "$title" || session_fail "$locale: the error box stayed"
 
   # Only the translated menu's Copy answers to this key: with the toolkit's English menu (or
   # another language's) nothing is copied, and the wait for the clipboard fails. Reading the
