@@ -18,7 +18,7 @@ DEV_TOOLS := clang, libclang-rt-dev, llvm, clang-format, \
              dctrl-tools, mmdebstrap, uidmap, sbuild, autopkgtest, piuparts, reprotest, faketime, \
              metacity, hsetroot
 
-.PHONY: all deps-run deps-test run test test-cross test-long test-releases test-package check-reproducible bench-build bench \
+.PHONY: all deps-run deps-test run quick test test-cross test-long test-releases test-package check-reproducible bench-build bench \
         bench-startup bench-latency bench-paste screenshots clean
 all: run
 
@@ -40,6 +40,10 @@ run: deps-run
 	$(if $(DISPLAY)$(WAYLAND_DISPLAY),,$(error no display to show the calculator on (DISPLAY is unset); try: xvfb-run make run))
 	cmake --workflow --preset run
 	build/run/deskcalc
+
+# The loop after a change: the core's and the window's tests of the default build, on every core.
+quick: deps-test
+	cmake --workflow --preset quick
 
 # Every test, stage by stage: the build with every test, the sanitizers, the fuzzers, the cross
 # builds. A stage that fails stops make test; ctest names what failed.
