@@ -11,7 +11,8 @@
 # manager's too. The desktop is then one of GTK's settings, which the window manager and the
 # toolkit's GTK platform theme (QT_QPA_PLATFORMTHEME=gtk3) read: its caret does not blink, so that
 # every run gives the same picture, and with --dark it prefers dark. The window is driven by the
-# build's x11-drive ($X11_DRIVE) at its key places ($X11_KEY_PLACES).
+# build's x11-drive ($X11_DRIVE) at its key places ($X11_KEY_PLACES); it waits as the desktop's
+# scripts do ($DESKCALC_WAIT_UNTIL).
 set -euo pipefail
 framed=false
 dark=false
@@ -28,10 +29,9 @@ work=$(mktemp -d)
 trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$work"' EXIT
 
 fail() { echo "screenshot: $*" >&2; exit 1; }
+source "${DESKCALC_WAIT_UNTIL:?the build names its wait in DESKCALC_WAIT_UNTIL}"
 wait_for() {  # what command...
-  local what=$1 deadline=$((SECONDS + 15))
-  shift
-  until "$@"; do ((SECONDS < deadline)) || fail "timed out waiting for $what"; sleep 0.02; done
+  wait_until "$@" || fail "timed out waiting for $1"
 }
 
 # Beyond the frame the shadow fades out within this many pixels; the ground around it is cut away.

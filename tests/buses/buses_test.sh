@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # The program started in one state of the desktop's D-Bus buses, on X11 or on Wayland: whatever the
-# buses do, its window appears and a typed digit shows within 2 s of exec (judge.sh), and it says in
-# one line which bus it goes on without.
+# buses do, its window appears and a typed digit shows (judge.sh), and it says in one line which bus
+# it goes on without. How soon they showed is reported, and judged only by the benchmark (make
+# bench-buses): where DESKCALC_BUSES_TIMES names a file, a passing run adds the line
+# "STATE PLATFORM WINDOW_MS DIGIT_MS" to it.
 #   buses_test.sh STATE x11|wayland path/to/deskcalc
 # It runs on a healthy desktop of ctest's (an X server, on Wayland a Weston on it, the session bus
 # and the accessibility bus), and each state breaks what it names here: its fakes (fake_bus.py,
@@ -40,13 +42,13 @@ fake_launcher() {  # address on|off
   session_wait_for "the accessibility bus's launcher" grep -qx ready "$session_dir/launcher.log"
 }
 
-# Turns the screen reader on once the window is up. The toolkit's bridge hears of it on its D-Bus
-# thread and connects on the main thread, so the window has a moment to react before the keys:
-# a window that connects there would then be frozen when they come.
+# Turns the screen reader on once the window is up, and returns once the program's D-Bus thread has
+# been handed the change (the launcher's Ping). The toolkit's bridge then connects on the main
+# thread, which the keys after it reach only once that is done: a window that connects to the
+# silent bus there freezes, and its keys never show (judge.sh types twice).
 screen_reader_on() {
   kill -USR1 "$launcher_pid"
   session_wait_for "the screen reader to come on" grep -qx "screen reader on" "$session_dir/launcher.log"
-  sleep 0.3
 }
 
 # What the state changed of the desktop, put back at its end: the X server is the desktop's.
@@ -155,7 +157,9 @@ esac
 
 judge_window "$platform" "$program" "${environment[@]}"
 echo "buses $state on $platform: the window appeared after $judge_window_ms ms and a typed digit showed" \
-  "after $judge_digit_ms ms (at most $judge_seconds s)"
+  "after $judge_digit_ms ms"
 [ "$judge_said" = "$expected" ] ||
   session_fail "the program said \"$judge_said\" on stderr where \"$expected\" was expected"
 echo "buses $state on $platform: it said ${expected:-nothing}"
+[ -z "${DESKCALC_BUSES_TIMES:-}" ] ||
+  echo "$state $platform $judge_window_ms $judge_digit_ms" >>"$DESKCALC_BUSES_TIMES"

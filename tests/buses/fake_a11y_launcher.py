@@ -7,8 +7,10 @@
 
 GetAddress answers A11Y_BUS_ADDRESS; the org.a11y.Status properties say whether a screen reader is
 on. SIGUSR1 turns the screen reader on as a user would: PropertiesChanged announces it, and the
-launcher prints "screen reader on". Prints "ready" once the name is owned; ends by itself after its
-lifetime (60 s unless told).
+launcher prints "screen reader on" once every connection that read those properties has answered a
+Ping sent after the signal. A bus delivers a connection's messages in the order they were sent, so
+by then each of those programs has been handed the change. Prints "ready" once the name is owned;
+ends by itself after its lifetime (600 s unless told).
 """
 import argparse
 import signal
@@ -37,7 +39,7 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("address")
     parser.add_argument("--screen-reader", choices=["on", "off"], default="off")
-    parser.add_argument("--lifetime", type=float, default=60)
+    parser.add_argument("--lifetime", type=float, default=600)
     arguments = parser.parse_args()
     status = {"IsEnabled": arguments.screen_reader == "on",
               "ScreenReaderEnabled": arguments.screen_reader == "on"}
@@ -47,7 +49,10 @@ def main():
     def call(connection, sender, path, interface, method, parameters, invocation):
         invocation.return_value(GLib.Variant("(s)", (arguments.address,)))
 
+    readers = set()
+
     def get_property(connection, sender, path, interface, name):
+        readers.add(sender)
         return GLib.Variant("b", status[name])
 
     def turn_screen_reader_on():
@@ -55,7 +60,12 @@ def main():
         changed = {name: GLib.Variant("b", True) for name in status}
         bus.emit_signal(None, PATH, "org.freedesktop.DBus.Properties", "PropertiesChanged",
                         GLib.Variant("(sa{sv}as)", (STATUS, changed, [])))
-        bus.flush_sync(None)
+        for reader in sorted(readers):
+            try:
+                bus.call_sync(reader, "/", "org.freedesktop.DBus.Peer", "Ping", None, None,
+                              Gio.DBusCallFlags.NONE, -1, None)
+            except GLib.Error:
+                pass  # a reader that has gone is handed nothing
         print("screen reader on", flush=True)
         return GLib.SOURCE_CONTINUE
 

@@ -9,7 +9,7 @@
   fake_bus.py MODE SOCKET_PATH [--lifetime SECONDS]
 
 Prints the address (unix:path=SOCKET_PATH) on standard output once it listens, and ends by itself
-after its lifetime (60 s unless told), so that a test that dies cannot leave it behind.
+after its lifetime (600 s unless told), so that a test that dies cannot leave it behind.
 """
 import argparse
 import os
@@ -92,7 +92,7 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("mode", choices=["silent", "no-hello"])
     parser.add_argument("path")
-    parser.add_argument("--lifetime", type=float, default=60)
+    parser.add_argument("--lifetime", type=float, default=600)
     arguments = parser.parse_args()
     serve(arguments.mode, arguments.path, arguments.lifetime)
 

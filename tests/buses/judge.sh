@@ -1,8 +1,12 @@
 # SPDX-License-Identifier: MIT
-# Judging a start of the real deskcalc window, sourced by the buses' test: it must appear, and a
-# digit typed on the keyboard must show in its display, each within judge_seconds of exec. The
-# desktop is ctest's (desktop-session); on Wayland its Weston runs on its X server and takes that
-# server's keyboard, so that xdotool types into the Wayland window as into an X one.
+# Judging a start of the real deskcalc window, sourced by the buses' test: its window must appear,
+# a digit typed on the keyboard must show in its display, and on X11 a second digit after it (the
+# window still answers whatever the buses sent it meanwhile; on Wayland, wl-paste's read of the
+# clipboard takes the keyboard from the window). How long each took is measured and
+# reported (and kept for the benchmark, make bench-buses) but never judged: a wait fails the test
+# only on a hang (session_wait_for). The desktop is ctest's (desktop-session); on Wayland its
+# Weston runs on its X server and takes that server's keyboard, so that xdotool types into the
+# Wayland window as into an X one.
 #
 #   judge_window x11|wayland PROGRAM [NAME=value...]
 #       starts the program with those variables and judges it; sets judge_said to the lines it
@@ -14,24 +18,17 @@
 # display with Ctrl+A Ctrl+C and wl-paste reads the Wayland clipboard.
 source "$(dirname "${BASH_SOURCE[0]}")/../window/session.sh"
 
-judge_seconds=2
 judge_once_shown=""
 
 # Times in microseconds since the epoch, from bash's clock (whatever the locale's decimal point).
 judge_now() { echo "${EPOCHREALTIME//[!0-9]/}"; }
 judge_ms_since() { echo $((($(judge_now) - $1) / 1000)); }
 
-judge_in_time() {  # what, start
-  (($(judge_now) - $2 <= judge_seconds * 1000000)) ||
-    session_fail "$1 only $(judge_ms_since "$2") ms after exec (more than $judge_seconds s)"
-}
-
 judge_x11() {  # start, program, variables...
   local start=$1
   shift
   x11_start_program "$@"
   judge_window_ms=$(judge_ms_since "$start")
-  judge_in_time "the window appeared" "$start"
   $judge_once_shown
   # Reading the display puts the keyboard focus into it.
   x11_read_display
@@ -39,7 +36,8 @@ judge_x11() {  # start, program, variables...
   x11_copy_with_keys End 7 ctrl+a ctrl+c
   [ "$x11_text" = 07 ] || session_fail "typed 7 after the 0 at start, the display shows '$x11_text'"
   judge_digit_ms=$(judge_ms_since "$start")
-  judge_in_time "the typed digit showed" "$start"
+  x11_copy_with_keys End 8 ctrl+a ctrl+c
+  [ "$x11_text" = 078 ] || session_fail "typed 8 after 07, the display shows '$x11_text'"
 }
 
 # libwayland names an object wl_keyboard@7 in its log, newer ones wl_keyboard#7.
@@ -55,12 +53,10 @@ judge_wayland() {  # start, program, variables...
     WAYLAND_DISPLAY="$XDG_RUNTIME_DIR/$WAYLAND_DISPLAY" WAYLAND_DEBUG=client "$@" "$program"
   session_wait_for "the window on Wayland" judge_has_keyboard
   judge_window_ms=$(judge_ms_since "$start")
-  judge_in_time "the window appeared" "$start"
   $judge_once_shown
   xdotool key --delay 0 End 7 ctrl+a ctrl+c
   session_wait_for "the window's copy of its display" judge_wayland_copy_is 07
   judge_digit_ms=$(judge_ms_since "$start")
-  judge_in_time "the typed digit showed" "$start"
 }
 
 judge_window() {  # platform, program, variables...

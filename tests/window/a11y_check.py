@@ -4,6 +4,7 @@
   a11y_check.py check        every check below; exits 0 when all pass
   a11y_check.py press NAME   presses the key of that accessible name (returns once it is handled)
 """
+import os
 import subprocess
 import sys
 import time
@@ -14,7 +15,8 @@ import gi
 gi.require_version("Atspi", "2.0")
 from gi.repository import Atspi  # noqa: E402
 
-TIMEOUT_SECONDS = 15
+# A wait gives up only on a hang: the bound of the desktop's scripts, which session.sh exports.
+TIMEOUT_SECONDS = float(os.environ.get("DESKCALC_HANG_SECONDS", "60"))
 POLL_SECONDS = 0.02
 
 

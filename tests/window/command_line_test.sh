@@ -66,24 +66,26 @@ expect 2 any "bogus" LANG=de_DE.UTF-8 QT_QPA_PLATFORM=offscreen -- --bogus
 english_absent "Unknown option" LANG=de_DE.UTF-8 QT_QPA_PLATFORM=offscreen -- --bogus
 expect 2 any "deskcalc: nimmt keine Argumente an, erhielt aber 'extra'" LANG=de_DE.UTF-8 QT_QPA_PLATFORM=offscreen -- extra
 
-# A display number no server listens on: one that an X server chose as free (-displayfd) and
-# gave up again when it ended. Its socket is gone before the program starts and after it ended,
-# so nothing could have answered in between.
-command -v Xvfb >/dev/null || fail "Xvfb is missing (Debian: xvfb)"
-Xvfb -displayfd 3 -nolisten tcp 3>"$runtime/display" 2>/dev/null &
-server=$!
-for _ in $(seq 500); do [ -s "$runtime/display" ] && break; sleep 0.02; done
-free=$(head -n 1 "$runtime/display")
-kill "$server"
-wait "$server" 2>/dev/null
-[ -n "$free" ] && [ ! -e "/tmp/.X11-unix/X$free" ] || fail "Xvfb chose no display, or left its socket"
+# A display number no server listens on, held for the whole test: its lock file, written here as
+# an X server writes its own (the process id, in ten columns), names this test's living process,
+# so every X server that starts meanwhile takes that display for busy and chooses another
+# (-displayfd). The number is looked for from 4000 up, far from the numbers servers take first.
+free=""
+for ((number = 4000; number < 4100; number++)); do
+  [ ! -e "/tmp/.X11-unix/X$number" ] || continue
+  if (set -o noclobber; printf '%10d\n' $$ >"/tmp/.X$number-lock") 2>/dev/null; then
+    free=$number
+    break
+  fi
+done
+[ -n "$free" ] || fail "no free display number from 4000 to 4099"
+trap 'rm -f "/tmp/.X$free-lock"; rm -rf "$runtime"' EXIT
 
 expect 1 1 "deskcalc: no display to show the window on (DISPLAY is not set, WAYLAND_DISPLAY is not set): could not connect to display" --
 expect 1 any "deskcalc: keine Anzeige, auf der das Fenster erscheinen kann (DISPLAY ist nicht gesetzt, WAYLAND_DISPLAY ist nicht gesetzt): " \
   LANG=de_DE.UTF-8 --
 # That display, and a Wayland socket that is not there.
 expect 1 1 "(DISPLAY=:$free, WAYLAND_DISPLAY is not set): could not connect to display :$free" DISPLAY=":$free" --
-[ ! -e "/tmp/.X11-unix/X$free" ] || fail "a server took display :$free meanwhile: run the test again"
 expect 1 1 "(DISPLAY is not set, WAYLAND_DISPLAY=deskcalc-none): Failed to create wl_display" \
   WAYLAND_DISPLAY=deskcalc-none QT_QPA_PLATFORM=wayland --
 # A platform that is not there is no missing display: the line names it, with the toolkit's reason.

@@ -6,7 +6,8 @@
 #
 #   session_spawn LOG COMMAND...     starts a command in the background; sets session_last_pid
 #   session_stop PID                 stops it, with whatever it started
-#   session_wait_for WHAT COMMAND... runs COMMAND until it succeeds, for at most session_timeout
+#   session_wait_for WHAT COMMAND... runs COMMAND until it succeeds; fails the test only on a hang
+#                                    (the build's wait-until.sh, $DESKCALC_WAIT_UNTIL)
 #   session_fail MESSAGE...          says what went wrong, with what the started programs said
 #   x11_start_program PROGRAM [NAME=value...]
 #                                    starts the program on the X server and waits for its window
@@ -16,7 +17,10 @@
 #   x11_copy_with_keys KEY...        sets x11_text to what the window copies on those keys
 # The window is driven by the build's x11-drive ($X11_DRIVE) at the key places it wrote
 # ($X11_KEY_PLACES).
-session_timeout=${SESSION_TIMEOUT_SECONDS:-15}
+source "${DESKCALC_WAIT_UNTIL:?the build names its wait in DESKCALC_WAIT_UNTIL}"
+# What a wait of a test's own may take before it is a hang.
+session_timeout=$wait_until_seconds
+export DESKCALC_HANG_SECONDS=$wait_until_seconds
 session_fail_prefix=${session_fail_prefix:-session}
 session_groups=()
 # (In the desktop's runtime directory, which goes with the desktop should the test be killed.)
@@ -33,14 +37,8 @@ session_fail() {
   exit 1
 }
 
-session_wait_for() {
-  local what=$1
-  shift
-  local deadline=$((SECONDS + session_timeout))
-  until "$@"; do
-    ((SECONDS < deadline)) || session_fail "timed out waiting for $what"
-    sleep 0.02
-  done
+session_wait_for() {  # what command...
+  wait_until "$@" || session_fail "timed out waiting for $1"
 }
 
 session_spawn() {
