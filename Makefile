@@ -18,18 +18,20 @@ DEV_TOOLS := clang, libclang-rt-dev, llvm, clang-format, \
              dctrl-tools, mmdebstrap, uidmap, sbuild, autopkgtest, piuparts, reprotest, faketime, \
              metacity, hsetroot
 
-.PHONY: all deps-run deps-test run quick test test-cross test-long test-releases test-package check-reproducible bench-build bench \
+.PHONY: all deps-run deps-build deps-test run quick test test-cross test-long test-releases test-package check-reproducible bench-build bench \
         bench-startup bench-latency bench-paste screenshots clean
 all: run
 
 # What a piece of work needs, installed where this machine lacks it: the build dependencies of the
-# source tree (make run: without the tests', the profile nocheck), then the developers' tools and
-# what each test of the package depends on (its own package and build dependencies, @ and
-# @builddeps@, are those of the source tree).
+# source tree (make run: without the tests', the profile nocheck; make quick: with them, which are
+# all the core's and the window's tests need), then the developers' tools and what each test of the
+# package depends on (its own package and build dependencies, @ and @builddeps@, are those of the
+# source tree).
 deps-run:
 	@dpkg-checkbuilddeps -P nocheck 2>/dev/null || { $(APT) update && $(APT) build-dep -P nocheck ./; }
-deps-test:
+deps-build:
 	@dpkg-checkbuilddeps 2>/dev/null || { $(APT) update && $(APT) build-dep ./; }
+deps-test: deps-build
 	@dpkg-checkbuilddeps -d '$(DEV_TOOLS)' /dev/null 2>/dev/null || $(APT) satisfy '$(DEV_TOOLS)'
 	@tests=$$(grep-dctrl -n -s Depends '' debian/tests/control | sed -z 's/\n[[:space:]]\+/ /g' | \
 	  sed -E 's/@(builddeps@)?(, *|$$)//g' | grep . | paste -sd,) && \
@@ -41,8 +43,9 @@ run: deps-run
 	cmake --workflow --preset run
 	build/run/deskcalc
 
-# The loop after a change: the core's and the window's tests of the default build, on every core.
-quick: deps-test
+# The loop after a change: the core's and the window's tests, on every core, in a build of their
+# own that needs the build dependencies alone (no benchmarks, no desktop tests).
+quick: deps-build
 	cmake --workflow --preset quick
 
 # Every test, stage by stage: the build with every test, the sanitizers, the fuzzers, the cross

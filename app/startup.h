@@ -27,8 +27,8 @@ CommandLineRequest RequestOf(int argc, char* argv[]);
 int PrintHelpOrVersion(int argc, char* argv[]);  // the status to end with
 std::optional<std::string> CommandLineError(const QStringList& leftByToolkit);
 
-// The reverse-DNS id of the desktop entry, the metainfo and the icon.
-inline constexpr char kAppId[] = "io.github.deskcalc.DeskCalc";
+// The reverse-DNS id of the desktop entry, the metainfo and the icon, as the build names it.
+inline constexpr char kAppId[] = DESKCALC_APP_ID;
 
 // The name the program is installed under; the title falls back to it.
 inline constexpr char kProgramName[] = "deskcalc";

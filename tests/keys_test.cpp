@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cfloat>
 #include <cmath>
+#include <ostream>
 #include <stdexcept>
 #include <string>
 
@@ -98,28 +99,42 @@ TEST_F(KeySequences, FailedOperatorKeepsTheNewCodeOnly) {
   EXPECT_EQ(state().PointPressed, before.PointPressed);
 }
 
-TEST_F(KeySequences, DivisionByZeroKeepsTheReadOperand) {
-  Press("5 / 0");
-  headless.display().trace = "before";
+// An "=" whose evaluation fails reads the second operand and changes nothing else: no result, the
+// display line and the trace as they were.
+struct EvaluationErrorCase {
+  const char* name;
+  const char* keys;   // the keys before the "=" that fails
+  const char* trace;  // what they leave on the trace; nullptr: not part of the case
+  const char* error;
+  double operand1, operand2;
+  const char* line;
+};
+
+void PrintTo(const EvaluationErrorCase& c, std::ostream* out) { *out << c.name; }
+
+class EvaluationErrors : public KeySequences, public testing::WithParamInterface<EvaluationErrorCase> {};
+
+TEST_P(EvaluationErrors, ChangeNothingButOperand2) {
+  const EvaluationErrorCase& c = GetParam();
+  Press(c.keys);
+  if (c.trace != nullptr) EXPECT_EQ(display().trace, c.trace);
+  headless.display().trace = "before";  // a text that no key writes
   Press("=");
-  EXPECT_EQ(last_error, "Floating point division by zero.");
-  EXPECT_EQ(state().Operand1, 5);
-  EXPECT_EQ(state().Operand2, 0);
+  EXPECT_EQ(last_error, c.error);
+  EXPECT_EQ(state().Operand1, c.operand1);
+  EXPECT_EQ(state().Operand2, c.operand2);
   EXPECT_EQ(state().ResultValue, 0);
+  EXPECT_EQ(display().line, c.line);
   EXPECT_EQ(display().trace, "before");
-  EXPECT_EQ(display().line, "0");
 }
 
-TEST_F(KeySequences, OverflowInEvaluationChangesNothingButOperand2) {
-  Press(">1e300\n*\n>1e10");
-  Press("=");
-  EXPECT_EQ(last_error, "Floating point overflow.");
-  EXPECT_EQ(state().Operand1, 1e300);
-  EXPECT_EQ(state().Operand2, 1e10);
-  EXPECT_EQ(state().ResultValue, 0);
-  EXPECT_EQ(display().line, "1e10");
-  EXPECT_EQ(display().trace, "Label1");
-}
+INSTANTIATE_TEST_SUITE_P(
+    KeySequences, EvaluationErrors,
+    testing::Values(EvaluationErrorCase{"DivisionByZero", "5 / 0", nullptr,
+                                        "Floating point division by zero.", 5, 0, "0"},
+                    EvaluationErrorCase{"Overflow", ">1e300\n*\n>1e10", "Label1", "Floating point overflow.",
+                                        1e300, 1e10, "1e10"}),
+    [](const testing::TestParamInfo<EvaluationErrorCase>& info) { return info.param.name; });
 
 TEST_F(KeySequences, ResultBeyondTheLargestDoubleOnceShownCannotBeReadBack) {
   // The largest double shows as 1.79769313486232E308, which itself rounds beyond it: the result

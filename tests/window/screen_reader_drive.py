@@ -11,7 +11,8 @@ OUTPUT: '...'" line in it is an utterance, spoken while Orca handled the event i
   screen_reader_drive.py judge SPEECH          after Orca has ended: the display line of every key that
                                                changed it was spoken once, in order, and the error box
 
-PLACES is the build's key-places file: caption, client left, top, width, height and accessible name.
+PLACES is the build's key-places file: caption, client left, top, width, height and accessible name
+(the display box's line, captioned "display", is not a key).
 """
 import os
 import re
@@ -119,6 +120,8 @@ def read_places(path):
     with open(path, encoding="utf-8") as lines:
         for line in lines:
             caption, left, top, width, height, name = line.rstrip("\n").split(" ", 5)
+            if caption == "display":  # the display box, not a key
+                continue
             places[name] = (int(left), int(top), int(width), int(height))
     return places
 

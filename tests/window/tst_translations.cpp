@@ -19,6 +19,7 @@
 #include "app/error_box.h"
 #include "app/translations.h"
 #include "calc/keypad.h"
+#include "tests/window/shown_form.h"
 #include "window/Unit1.h"
 #include "window/display_box.h"
 #include "window/form_design.h"
@@ -96,14 +97,7 @@ class TranslationsTest : public QObject {
              "the toolkit's translations are missing (qt6-translations-l10n)");
   }
 
-  void init() {
-    errors.clear();
-    form = std::make_unique<deskcalc::TForm1>();
-    connect(form.get(), &deskcalc::TForm1::errorRaised, this,
-            [this](const std::string& shown) { errors.push_back(shown); });
-    form->show();
-    QVERIFY(QTest::qWaitForWindowExposed(form.get()));
-  }
+  void init() { QVERIFY(tests::ShowFreshForm(form, errors)); }
 
   void cleanup() { form.reset(); }
 

@@ -24,6 +24,7 @@
 #include <vector>
 
 #include "app/translations.h"
+#include "tests/window/shown_form.h"
 #include "window/Unit1.h"
 #include "window/form_design.h"
 #include "window/key_button.h"
@@ -72,12 +73,7 @@ class Unit1Test : public QObject {
   void initTestCase() { translations.install(); }
 
   void init() {
-    errors.clear();
-    form = std::make_unique<deskcalc::TForm1>();
-    connect(form.get(), &deskcalc::TForm1::errorRaised, this,
-            [this](const std::string& shown) { errors.push_back(shown); });
-    form->show();
-    QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+    QVERIFY(tests::ShowFreshForm(form, errors));
     form->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(form.get()));
   }
