@@ -19,7 +19,7 @@ DEV_TOOLS := clang, libclang-rt-dev, llvm, clang-format, \
              metacity, hsetroot
 
 .PHONY: all deps-run deps-build deps-test run quick test test-cross test-long test-releases test-package check-reproducible bench-build bench \
-        bench-startup bench-latency bench-paste screenshots clean
+        bench-startup bench-latency bench-paste bench-buses screenshots clean
 all: run
 
 # What a piece of work needs, installed where this machine lacks it: the build dependencies of the
@@ -113,6 +113,15 @@ bench-startup bench-latency: bench-build
 	$(BENCH_LOCK) cmake --build --preset default --target $@
 bench-paste: bench-build
 	for chars in $(PASTE_SIZES); do $(BENCH_LOCK) env QT_QPA_PLATFORM=offscreen build/default/bench/bench-paste $$chars || exit 1; done
+# The start in every state of the desktop's buses, on X11 and on Wayland: the buses' tests, each
+# run BUS_ROUNDS times one at a time, keep when the window appeared and a typed digit showed; the
+# table gives each state's medians, and fails where a median digit took more than 2 s.
+BUS_ROUNDS ?= 5
+bus_times := $(CURDIR)/build/default/bench/bus-times.txt
+bench-buses: bench-build
+	rm -f $(bus_times)
+	for round in $$(seq $(BUS_ROUNDS)); do 	  $(BENCH_LOCK) env DESKCALC_BUSES_TIMES=$(bus_times) CTEST_PARALLEL_LEVEL=1 	    ctest --preset default -L '^buses$$' --output-on-failure >/dev/null || exit 1; 	done
+	awk -f bench/buses/table.awk $(bus_times)
 
 # The pictures of docs/ from real runs of the built program (packaging/screenshot.sh).
 screenshots: bench-build
