@@ -15,7 +15,7 @@ RELEASE := $(shell . /etc/os-release && echo $$VERSION_CODENAME)
 # manager. apt reads the list as a dependency field.
 DEV_TOOLS := clang, libclang-rt-dev, llvm, clang-format, \
              libbenchmark-dev, libxcb1-dev, libxcb-damage0-dev, libxcb-xtest0-dev, \
-             dctrl-tools, mmdebstrap, uidmap, sbuild, autopkgtest, piuparts, reprotest, faketime, \
+             dctrl-tools, mmdebstrap, uidmap, sbuild, autopkgtest, piuparts, time, reprotest, faketime, \
              metacity, hsetroot
 
 .PHONY: all deps-run deps-build deps-test run quick test test-cross test-long test-releases test-package check-reproducible bench-build bench \
@@ -57,18 +57,16 @@ test: deps-test
 	$(MAKE) --no-print-directory test-cross
 
 # The core's tests built for CROSS_ARCHS by Debian's cross compilers and run under qemu-user, in a
-# fresh chroot of RELEASE that mmdebstrap makes, fills and removes (its main suite: the cross
-# libraries of the security suite may lag the host's); nothing outlives it (its own PID namespace).
+# fresh chroot of RELEASE that mmdebstrap makes, fills and removes (from this machine's sources for
+# that release, its main suite alone: the cross libraries of the security suite may lag the
+# host's); nothing outlives it (its own PID namespace).
 CROSS_ARCHS ?= arm64 s390x
 comma := ,
 cross_libs = $(foreach arch,$(CROSS_ARCHS),libmpfr-dev:$(arch) libgmp-dev:$(arch) libgtest-dev:$(arch))
 cross_compilers = $(foreach arch,$(CROSS_ARCHS),crossbuild-essential-$(arch))
 SHARED_DATA := $(wildcard $(CURDIR)/../shared/testdata)
-# unstable's Release file may be past its Valid-Until where the archive is a snapshot.
-release_apt_options = $(if $(filter sid unstable,$(1)),--aptopt='Acquire::Check-Valid-Until "false"')
 test-cross: deps-test
-	awk -v suite=$(RELEASE) 'BEGIN { RS = ""; ORS = "\n\n" } /\nSuites:/ && !/-security/ \
-	  { sub(/\nSuites:[^\n]*/, "\nSuites: " suite); print; exit }' /etc/apt/sources.list.d/debian.sources | \
+	.ci/apt-sources $(RELEASE) --main-only | \
 	$(SUDO) unshare --mount --propagation private --pid --fork --mount-proc --kill-child mmdebstrap --variant=buildd \
 	  --architectures=amd64,$(subst $(eval) ,$(comma),$(CROSS_ARCHS)) \
 	  --include='cmake ninja-build pkgconf qemu-user $(cross_compilers) $(cross_libs)' \
@@ -76,7 +74,7 @@ test-cross: deps-test
 	  $(if $(SHARED_DATA),--customize-hook='mkdir -p "$$1/build/shared" && cp -r $(SHARED_DATA) "$$1/build/shared/"') \
 	  --chrooted-customize-hook='cd /build/deskcalc && export CTEST_PARALLEL_LEVEL=$(JOBS) && \
 	    for arch in $(CROSS_ARCHS); do cmake --workflow --preset cross-$$arch || exit 1; done' \
-	  $(call release_apt_options,$(RELEASE)) $(RELEASE) /dev/null -
+	  $(RELEASE) /dev/null -
 
 test-long:
 	cmake --workflow --preset long
