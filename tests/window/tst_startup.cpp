@@ -8,7 +8,9 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 #include <cfenv>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -24,20 +26,28 @@ struct SeenBox {
   int buttons = 0;
 };
 
-// Waits (boundedly) for the next modal box, notes what it shows and presses its OK button.
-void CloseNextBox(SeenBox& seen) {
+// Waits (boundedly) for the next modal box and does that with it.
+void WhenTheNextBoxShows(std::function<void(QMessageBox&)> action) {
   constexpr int kPollMilliseconds = 10, kTries = 500;
   auto* poll = new QTimer(qApp);
-  QObject::connect(poll, &QTimer::timeout, poll, [poll, &seen, triesLeft = kTries]() mutable {
-    if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-      seen = {box->windowTitle(), box->text(), static_cast<int>(box->buttons().size())};
-      box->button(QMessageBox::Ok)->click();
-      poll->deleteLater();
-    } else if (--triesLeft == 0) {
-      poll->deleteLater();
-    }
-  });
+  QObject::connect(poll, &QTimer::timeout, poll,
+                   [poll, action = std::move(action), triesLeft = kTries]() mutable {
+                     if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                       poll->deleteLater();
+                       action(*box);
+                     } else if (--triesLeft == 0) {
+                       poll->deleteLater();
+                     }
+                   });
   poll->start(kPollMilliseconds);
+}
+
+// Notes what the next modal box shows and presses its OK button.
+void CloseNextBox(SeenBox& seen) {
+  WhenTheNextBoxShows([&seen](QMessageBox& box) {
+    seen = {box.windowTitle(), box.text(), static_cast<int>(box.buttons().size())};
+    box.button(QMessageBox::Ok)->click();
+  });
 }
 
 }  // namespace
@@ -202,6 +212,61 @@ class StartupTest : public QObject {
     QApplication::clipboard()->clear();
     QTest::keyClick(box.get(), Qt::Key_C, Qt::ControlModifier);
     QCOMPARE(QApplication::clipboard()->text(), QString("Floating point overflow."));
+  }
+
+  // A compositor that is not told the box is modal gives the keyboard to the window clicked last,
+  // here the blocked main window: the keys of the box still work it.
+  void boxKeysWorkItWhileTheBlockedWindowHasTheFocus_data() {
+    QTest::addColumn<int>("key");
+    QTest::newRow("Return") << int{Qt::Key_Return};
+    QTest::newRow("Enter") << int{Qt::Key_Enter};
+    QTest::newRow("Escape") << int{Qt::Key_Escape};
+  }
+
+  void boxKeysWorkItWhileTheBlockedWindowHasTheFocus() {
+    QFETCH(int, key);
+    deskcalc::TForm1 form;
+    deskcalc::ShowErrorsInBoxes(form, "deskcalc");
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+
+    bool focusMoved = false, closedByKey = false;
+    WhenTheNextBoxShows([&](QMessageBox& box) {
+      QVERIFY(QTest::qWaitForWindowActive(&box));
+      form.windowHandle()->requestActivate();  // as the compositor does on a click
+      focusMoved = QTest::qWaitFor([&] { return QGuiApplication::focusWindow() == form.windowHandle(); });
+      // The key as the window system delivers it, to the window with the focus.
+      QTest::keyClick(QGuiApplication::focusWindow(), static_cast<Qt::Key>(key));
+      closedByKey = !box.isVisible();
+      if (!closedByKey) box.button(QMessageBox::Ok)->click();
+    });
+    form.Memo1->setPlainText("x");
+    form.button("btnpl")->click();  // returns once the box is closed
+    QVERIFY(focusMoved);
+    QVERIFY(closedByKey);
+    QCOMPARE(form.Memo1->toPlainText(), QString("x"));  // the key did not reach the window
+  }
+
+  // Ctrl+C copies the box's text wherever the focus is.
+  void boxCopiesItsTextWhileTheBlockedWindowHasTheFocus() {
+    deskcalc::TForm1 form;
+    deskcalc::ShowErrorsInBoxes(form, "deskcalc");
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QApplication::clipboard()->clear();
+
+    QString copied;
+    WhenTheNextBoxShows([&](QMessageBox& box) {
+      form.windowHandle()->requestActivate();
+      if (QTest::qWaitFor([&] { return QGuiApplication::focusWindow() == form.windowHandle(); })) {
+        QTest::keyClick(QGuiApplication::focusWindow(), Qt::Key_C, Qt::ControlModifier);
+        copied = QApplication::clipboard()->text();
+      }
+      box.button(QMessageBox::Ok)->click();
+    });
+    form.Memo1->setPlainText("x");
+    form.button("btnpl")->click();
+    QCOMPARE(copied, QString("'x' is not a valid floating point value."));
   }
 
   // The wiring main() gives its window: a key's error opens a modal box, and the window works on.
