@@ -13,6 +13,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "app/error_box.h"
 #include "app/startup.h"
@@ -175,6 +176,52 @@ class StartupTest : public QObject {
     const deskcalc::StartEnvironment environment{":7", "wl-0",
                                                  platform.isEmpty() ? nullptr : platformName.data()};
     QCOMPARE(QString::fromStdString(deskcalc::StartFailureMessage(toolkitSaid, environment)), line);
+  }
+
+  void platformForDesktop_data() {
+    QTest::addColumn<QString>("currentDesktop");
+    QTest::addColumn<QString>("display");
+    QTest::addColumn<QString>("platform");     // QT_QPA_PLATFORM
+    QTest::addColumn<QStringList>("options");  // after the program's name
+    QTest::addColumn<QString>("toolkit");
+    QTest::addColumn<QString>("chosen");  // empty: none
+    const auto row = [](const char* name, const char* desktop, const char* display, const char* platform,
+                        const QStringList& options, const char* toolkit, const char* chosen) {
+      QTest::newRow(name) << desktop << display << platform << options << toolkit << chosen;
+    };
+    row("GNOME with Xwayland", "GNOME", ":0", "", {}, "6.4.2", "xcb;wayland");
+    row("a GNOME session of a distribution", "ubuntu:GNOME", ":0", "", {}, "6.4.2", "xcb;wayland");
+    row("GNOME Classic", "GNOME-Classic:GNOME", ":0", "", {}, "6.4.2", "xcb;wayland");
+    row("toolkit with GNOME's decoration", "GNOME", ":0", "", {}, "6.8.0", "");
+    row("no X server beside it", "GNOME", "", "", {}, "6.4.2", "");
+    row("the user's QT_QPA_PLATFORM", "GNOME", ":0", "wayland", {}, "6.4.2", "");
+    row("the user's -platform", "GNOME", ":0", "", {"-platform", "wayland"}, "6.4.2", "");
+    row("the user's --platform=", "GNOME", ":0", "", {"--platform=wayland"}, "6.4.2", "");
+    row("a -platform that is an argument's text", "GNOME", ":0", "", {"-platformx"}, "6.4.2", "xcb;wayland");
+    row("KDE Plasma", "KDE", ":0", "", {}, "6.4.2", "");
+    row("sway", "sway", ":0", "", {}, "6.4.2", "");
+    row("no desktop named", "", ":0", "", {}, "6.4.2", "");
+  }
+
+  void platformForDesktop() {
+    QFETCH(QString, currentDesktop);
+    QFETCH(QString, display);
+    QFETCH(QString, platform);
+    QFETCH(QStringList, options);
+    QFETCH(QString, toolkit);
+    QFETCH(QString, chosen);
+    const auto orNull = [](const QByteArray& value) { return value.isEmpty() ? nullptr : value.data(); };
+    QByteArray desktopText = currentDesktop.toLatin1(), displayText = display.toLatin1(),
+               platformText = platform.toLatin1();
+    QList<QByteArray> argumentTexts{"deskcalc"};
+    for (const QString& option : options) argumentTexts << option.toLatin1();
+    std::vector<char*> argv;
+    for (QByteArray& text : argumentTexts) argv.push_back(text.data());
+    const deskcalc::StartEnvironment environment{orNull(displayText), "wayland-0", orNull(platformText),
+                                                 orNull(desktopText)};
+    const std::optional<std::string> found = deskcalc::PlatformForDesktop(
+        environment, static_cast<int>(argv.size()), argv.data(), QVersionNumber::fromString(toolkit));
+    QCOMPARE(found ? QString::fromStdString(*found) : QString(), chosen);
   }
 
   void commandLineLeftByTheToolkit_data() {
