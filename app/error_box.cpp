@@ -29,15 +29,15 @@ class ErrorBox final : public QMessageBox {
   }
 };
 
-// The keys that work the box: its OK button (Return, Enter, Escape) and the copy of its text.
+// The keys that work the box: its OK button (Return, Enter, Escape) and the copy of its text. (A
+// shortcut of Enter matches the keypad's too, which comes with the keypad modifier.)
 struct BoxKey {
   Qt::Key key;
   Qt::KeyboardModifiers modifiers;
 };
 constexpr std::array kBoxKeys = {
     BoxKey{Qt::Key_Return, Qt::NoModifier},
-    BoxKey{Qt::Key_Enter,
-           Qt::NoModifier},  // the keypad's Enter too: the shortcuts match it without its modifier
+    BoxKey{Qt::Key_Enter, Qt::NoModifier},
     BoxKey{Qt::Key_Escape, Qt::NoModifier},
     BoxKey{Qt::Key_C, Qt::ControlModifier},
 };

@@ -265,13 +265,16 @@ class StartupTest : public QObject {
   // here the blocked main window: the keys of the box still work it.
   void boxKeysWorkItWhileTheBlockedWindowHasTheFocus_data() {
     QTest::addColumn<int>("key");
-    QTest::newRow("Return") << int{Qt::Key_Return};
-    QTest::newRow("Enter") << int{Qt::Key_Enter};
-    QTest::newRow("Escape") << int{Qt::Key_Escape};
+    QTest::addColumn<int>("modifiers");
+    QTest::newRow("Return") << int{Qt::Key_Return} << int{Qt::NoModifier};
+    QTest::newRow("Enter") << int{Qt::Key_Enter} << int{Qt::NoModifier};
+    QTest::newRow("the keypad's Enter") << int{Qt::Key_Enter} << int{Qt::KeypadModifier};
+    QTest::newRow("Escape") << int{Qt::Key_Escape} << int{Qt::NoModifier};
   }
 
   void boxKeysWorkItWhileTheBlockedWindowHasTheFocus() {
     QFETCH(int, key);
+    QFETCH(int, modifiers);
     deskcalc::TForm1 form;
     deskcalc::ShowErrorsInBoxes(form, "deskcalc");
     form.show();
@@ -283,7 +286,8 @@ class StartupTest : public QObject {
       form.windowHandle()->requestActivate();  // as the compositor does on a click
       focusMoved = QTest::qWaitFor([&] { return QGuiApplication::focusWindow() == form.windowHandle(); });
       // The key as the window system delivers it, to the window with the focus.
-      QTest::keyClick(QGuiApplication::focusWindow(), static_cast<Qt::Key>(key));
+      QTest::keyClick(QGuiApplication::focusWindow(), static_cast<Qt::Key>(key),
+                      Qt::KeyboardModifiers::fromInt(modifiers));
       closedByKey = !box.isVisible();
       if (!closedByKey) box.button(QMessageBox::Ok)->click();
     });
