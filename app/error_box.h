@@ -13,7 +13,9 @@ namespace deskcalc {
 
 class TForm1;
 
-// The box, not yet shown; its text is plain text whatever it holds, and Ctrl+C copies it.
+// The box, not yet shown; its text is plain text whatever it holds, and Ctrl+C copies it. While it
+// shows, its keys (Return, Enter, Escape, Ctrl+C) work it even where a window it blocks has the
+// keyboard.
 std::unique_ptr<QMessageBox> MakeErrorBox(const QString& title, std::string_view shownText,
                                           QWidget* parent = nullptr);
 

@@ -20,6 +20,8 @@ int main(int argc, char* argv[]) {
   // Before any window exists, so that every key computes in the same environment.
   deskcalc::SetFloatingPointEnvironment();
 
+  // Before the bus check's thread starts reading the environment.
+  deskcalc::ChoosePlatformForDesktop(argc, argv);
   deskcalc::BusCheck buses;  // before the toolkit, and before another thread reads the environment
 
   // Before the application object: a start that fails says so in the user's language.

@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QImageReader>
+#include <QLibraryInfo>
 #include <QObject>
 #include <QPixmap>
 #include <algorithm>
@@ -199,6 +200,48 @@ void DescribeOptions(QCommandLineParser& parser) {
 }
 
 }  // namespace
+
+namespace {
+
+// The first toolkit whose Wayland plugin brings a decoration of GNOME's own.
+const QVersionNumber kGnomeDecorationToolkit(6, 8);
+constexpr std::string_view kPlatformOptions[] = {"-platform", "--platform"};
+
+// XDG_CURRENT_DESKTOP is a list, most specific first ("ubuntu:GNOME", "GNOME-Classic:GNOME").
+bool IsGnome(const char* currentDesktop) {
+  if (!IsSet(currentDesktop)) return false;
+  const QStringList desktops = QString::fromLocal8Bit(currentDesktop).split(QLatin1Char(':'));
+  return desktops.contains(QStringLiteral("GNOME"), Qt::CaseInsensitive);
+}
+
+bool NamesAPlatform(int argc, char* argv[]) {
+  for (int i = 1; i < argc; ++i) {
+    const std::string_view argument = argv[i];
+    for (const std::string_view option : kPlatformOptions) {
+      if (argument == option || (argument.starts_with(option) && argument[option.size()] == '=')) return true;
+    }
+  }
+  return false;
+}
+
+}  // namespace
+
+std::optional<std::string> PlatformForDesktop(const StartEnvironment& environment, int argc, char* argv[],
+                                              const QVersionNumber& toolkit) {
+  if (IsSet(environment.platform) || NamesAPlatform(argc, argv)) return std::nullopt;
+  if (!IsSet(environment.waylandDisplay) || !IsSet(environment.display)) return std::nullopt;
+  if (!IsGnome(environment.currentDesktop) || toolkit >= kGnomeDecorationToolkit) return std::nullopt;
+  return "xcb;wayland";
+}
+
+void ChoosePlatformForDesktop(int argc, char* argv[]) {
+  const StartEnvironment environment{std::getenv("DISPLAY"), std::getenv("WAYLAND_DISPLAY"),
+                                     std::getenv("QT_QPA_PLATFORM"), std::getenv("XDG_CURRENT_DESKTOP")};
+  if (const std::optional<std::string> platform =
+          PlatformForDesktop(environment, argc, argv, QLibraryInfo::version())) {
+    setenv("QT_QPA_PLATFORM", platform->c_str(), 1);
+  }
+}
 
 CommandLineRequest RequestOf(int argc, char* argv[]) {
   for (int i = 1; i < argc; ++i) {

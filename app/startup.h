@@ -7,6 +7,7 @@
 #include <QLocale>
 #include <QString>
 #include <QStringList>
+#include <QVersionNumber>
 #include <QtGlobal>
 #include <optional>
 #include <string>
@@ -77,9 +78,27 @@ struct StartEnvironment {
   const char* display = nullptr;         // DISPLAY, or nothing when unset
   const char* waylandDisplay = nullptr;  // WAYLAND_DISPLAY
   const char* platform = nullptr;        // QT_QPA_PLATFORM
+  const char* currentDesktop = nullptr;  // XDG_CURRENT_DESKTOP
 };
 std::string StartFailureMessage(const QStringList& toolkitSaid, const StartEnvironment& environment,
                                 const Translations* translations = nullptr);
+
+// The window system to ask the toolkit for, where the user named none (neither QT_QPA_PLATFORM nor
+// -platform): on GNOME on Wayland with an X server beside it (Xwayland) and a toolkit older than
+// 6.8, the X server first, Wayland should it fail ("xcb;wayland"); elsewhere nothing, and the
+// toolkit chooses. GNOME's compositor draws no frames for Wayland windows, and such a toolkit has
+// no decoration of GNOME's own nor a way to tell the compositor that the error box is modal: its
+// fallback title bar looks foreign and offers the box minimise and maximise, and the box opens
+// below its window. On the X server the compositor frames both, and the box is modal and attached.
+//   GNOME, DISPLAY=:0, WAYLAND_DISPLAY=wayland-0, Qt 6.4   -> "xcb;wayland"
+//   the same with QT_QPA_PLATFORM=wayland, or -platform wayland, or Qt 6.8, or no DISPLAY -> none
+//   KDE or sway (their compositors draw the frames)        -> none
+std::optional<std::string> PlatformForDesktop(const StartEnvironment& environment, int argc, char* argv[],
+                                              const QVersionNumber& toolkit);
+
+// Sets QT_QPA_PLATFORM to PlatformForDesktop's choice for this process, if it makes one. Before
+// the toolkit starts, and before any other thread reads the environment.
+void ChoosePlatformForDesktop(int argc, char* argv[]);
 
 // Held while the application object connects to the display. Where the toolkit cannot start its
 // platform it would abort (status 134) after a paragraph of advice; instead the program prints

@@ -5,10 +5,8 @@
 #include <QEvent>
 #include <QFont>
 #include <QHash>
-#include <QMoveEvent>
 #include <QPalette>
 #include <QScrollBar>
-#include <QShowEvent>
 #include <QTextCursor>
 #include <QTextOption>
 #include <exception>
@@ -84,7 +82,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
   setAutoFillBackground(true);
   setFont(FontOfPixels(design::kFormFontPixels));
   move(design::kOuterPosition.x, design::kOuterPosition.y);
-  resize(design::kOuterSize.width, design::kOuterSize.height);
+  resize(design::kClientSize.width, design::kClientSize.height);
 
   for (const design::KeyDesign& key : design::kKeys) createKey(key);
   createLabel1();
@@ -224,25 +222,6 @@ void TForm1::press(const calc::Key& key) {
 void TForm1::speakDisplayLineIfChanged(const std::string& before) {
   const std::string line = readDisplayLine();
   if (line != before) spokenLine_.speak(Memo1, FromUtf8(line));
-}
-
-void TForm1::showEvent(QShowEvent* event) {
-  QWidget::showEvent(event);
-  fitOuterSizeToFrame();
-}
-
-// A window manager reparents the window into its frame after it is shown; the move tells.
-void TForm1::moveEvent(QMoveEvent* event) {
-  QWidget::moveEvent(event);
-  fitOuterSizeToFrame();
-}
-
-void TForm1::fitOuterSizeToFrame() {
-  if (outerSizeFitted_ || !isVisible()) return;
-  const QSize frame = frameGeometry().size() - size();
-  if (frame.width() <= 0 && frame.height() <= 0) return;
-  outerSizeFitted_ = true;
-  resize(QSize(design::kOuterSize.width, design::kOuterSize.height) - frame);
 }
 
 }  // namespace deskcalc

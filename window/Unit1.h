@@ -77,8 +77,6 @@ class TForm1 final : public QWidget, public calc::DisplayPort {
 
  protected:
   void changeEvent(QEvent* event) override;
-  void showEvent(QShowEvent* event) override;
-  void moveEvent(QMoveEvent* event) override;
 
  private:
   void createKey(const design::KeyDesign& design);
@@ -87,16 +85,12 @@ class TForm1 final : public QWidget, public calc::DisplayPort {
   // Captions, the display's text and the trace in colours that read on the faces the style
   // paints (window/readable_colour.h): designed colours where they read, otherwise made to.
   void applyColours();
-  // Where a window manager draws a frame, the client shrinks so that the frame's outer size is
-  // the designed one. Done once, as soon as the frame is known.
-  void fitOuterSizeToFrame();
 
   // After a key that changed the display line, a screen reader speaks the new line.
   void speakDisplayLineIfChanged(const std::string& before);
 
   calc::Calculator calculator_{.state = {}, .display = *this};
   SpokenLine spokenLine_;
-  bool outerSizeFitted_ = false;
   bool applyingColours_ = false;
 };
 

@@ -26,8 +26,19 @@ struct Rect {
   int left, top, width, height;
 };
 
+// The window as designed: its outer size, frame included, at an outer position. The frame it was
+// designed in is that of its era's desktop: a sizeable border of 4 pixels on each side and a
+// caption bar of 19, 8 by 27 pixels in all, which leaves the client area of 287 by 313 that the
+// controls and the empty space around them were laid out in (the keys end at 281 and 249, the
+// trace label's 33 pixels at 289). Frames today are drawn by the window manager, the compositor or
+// the toolkit, each of its own size, and a client does not always know it (a Wayland compositor's
+// frame is not told to it): every one of them is given that client area, so the window looks as
+// designed inside whatever frame it gets.
 inline constexpr Point kOuterPosition{200, 109};
 inline constexpr Size kOuterSize{295, 340};
+inline constexpr Size kDesignedFrame{8, 27};
+inline constexpr Size kClientSize{kOuterSize.width - kDesignedFrame.width,
+                                  kOuterSize.height - kDesignedFrame.height};
 inline constexpr Rect kMemo1{8, 8, 265, 25};
 inline constexpr Point kLabel1Position{56, 256};
 

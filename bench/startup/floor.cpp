@@ -16,7 +16,8 @@ int main(int argc, char** argv) {
   QApplication application(argc, argv);
   QWidget window;
   window.setWindowTitle("Form1");
-  window.setGeometry(kOuterPosition.x, kOuterPosition.y, kOuterSize.width, kOuterSize.height);
+  window.move(kOuterPosition.x, kOuterPosition.y);
+  window.resize(kClientSize.width, kClientSize.height);
   for (const KeyDesign& key : kKeys) {
     auto* button = new QPushButton(QString::fromUtf8(key.key.caption), &window);
     const Rect place = key.rect();

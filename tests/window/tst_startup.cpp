@@ -8,9 +8,12 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 #include <cfenv>
+#include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "app/error_box.h"
 #include "app/startup.h"
@@ -24,20 +27,28 @@ struct SeenBox {
   int buttons = 0;
 };
 
-// Waits (boundedly) for the next modal box, notes what it shows and presses its OK button.
-void CloseNextBox(SeenBox& seen) {
+// Waits (boundedly) for the next modal box and does that with it.
+void WhenTheNextBoxShows(std::function<void(QMessageBox&)> action) {
   constexpr int kPollMilliseconds = 10, kTries = 500;
   auto* poll = new QTimer(qApp);
-  QObject::connect(poll, &QTimer::timeout, poll, [poll, &seen, triesLeft = kTries]() mutable {
-    if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-      seen = {box->windowTitle(), box->text(), static_cast<int>(box->buttons().size())};
-      box->button(QMessageBox::Ok)->click();
-      poll->deleteLater();
-    } else if (--triesLeft == 0) {
-      poll->deleteLater();
-    }
-  });
+  QObject::connect(poll, &QTimer::timeout, poll,
+                   [poll, action = std::move(action), triesLeft = kTries]() mutable {
+                     if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                       poll->deleteLater();
+                       action(*box);
+                     } else if (--triesLeft == 0) {
+                       poll->deleteLater();
+                     }
+                   });
   poll->start(kPollMilliseconds);
+}
+
+// Notes what the next modal box shows and presses its OK button.
+void CloseNextBox(SeenBox& seen) {
+  WhenTheNextBoxShows([&seen](QMessageBox& box) {
+    seen = {box.windowTitle(), box.text(), static_cast<int>(box.buttons().size())};
+    box.button(QMessageBox::Ok)->click();
+  });
 }
 
 }  // namespace
@@ -167,6 +178,52 @@ class StartupTest : public QObject {
     QCOMPARE(QString::fromStdString(deskcalc::StartFailureMessage(toolkitSaid, environment)), line);
   }
 
+  void platformForDesktop_data() {
+    QTest::addColumn<QString>("currentDesktop");
+    QTest::addColumn<QString>("display");
+    QTest::addColumn<QString>("platform");     // QT_QPA_PLATFORM
+    QTest::addColumn<QStringList>("options");  // after the program's name
+    QTest::addColumn<QString>("toolkit");
+    QTest::addColumn<QString>("chosen");  // empty: none
+    const auto row = [](const char* name, const char* desktop, const char* display, const char* platform,
+                        const QStringList& options, const char* toolkit, const char* chosen) {
+      QTest::newRow(name) << desktop << display << platform << options << toolkit << chosen;
+    };
+    row("GNOME with Xwayland", "GNOME", ":0", "", {}, "6.4.2", "xcb;wayland");
+    row("a GNOME session of a distribution", "ubuntu:GNOME", ":0", "", {}, "6.4.2", "xcb;wayland");
+    row("GNOME Classic", "GNOME-Classic:GNOME", ":0", "", {}, "6.4.2", "xcb;wayland");
+    row("toolkit with GNOME's decoration", "GNOME", ":0", "", {}, "6.8.0", "");
+    row("no X server beside it", "GNOME", "", "", {}, "6.4.2", "");
+    row("the user's QT_QPA_PLATFORM", "GNOME", ":0", "wayland", {}, "6.4.2", "");
+    row("the user's -platform", "GNOME", ":0", "", {"-platform", "wayland"}, "6.4.2", "");
+    row("the user's --platform=", "GNOME", ":0", "", {"--platform=wayland"}, "6.4.2", "");
+    row("a -platform that is an argument's text", "GNOME", ":0", "", {"-platformx"}, "6.4.2", "xcb;wayland");
+    row("KDE Plasma", "KDE", ":0", "", {}, "6.4.2", "");
+    row("sway", "sway", ":0", "", {}, "6.4.2", "");
+    row("no desktop named", "", ":0", "", {}, "6.4.2", "");
+  }
+
+  void platformForDesktop() {
+    QFETCH(QString, currentDesktop);
+    QFETCH(QString, display);
+    QFETCH(QString, platform);
+    QFETCH(QStringList, options);
+    QFETCH(QString, toolkit);
+    QFETCH(QString, chosen);
+    const auto orNull = [](const QByteArray& value) { return value.isEmpty() ? nullptr : value.data(); };
+    QByteArray desktopText = currentDesktop.toLatin1(), displayText = display.toLatin1(),
+               platformText = platform.toLatin1();
+    QList<QByteArray> argumentTexts{"deskcalc"};
+    for (const QString& option : options) argumentTexts << option.toLatin1();
+    std::vector<char*> argv;
+    for (QByteArray& text : argumentTexts) argv.push_back(text.data());
+    const deskcalc::StartEnvironment environment{orNull(displayText), "wayland-0", orNull(platformText),
+                                                 orNull(desktopText)};
+    const std::optional<std::string> found = deskcalc::PlatformForDesktop(
+        environment, static_cast<int>(argv.size()), argv.data(), QVersionNumber::fromString(toolkit));
+    QCOMPARE(found ? QString::fromStdString(*found) : QString(), chosen);
+  }
+
   void commandLineLeftByTheToolkit_data() {
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<QString>("error");
@@ -202,6 +259,65 @@ class StartupTest : public QObject {
     QApplication::clipboard()->clear();
     QTest::keyClick(box.get(), Qt::Key_C, Qt::ControlModifier);
     QCOMPARE(QApplication::clipboard()->text(), QString("Floating point overflow."));
+  }
+
+  // A compositor that is not told the box is modal gives the keyboard to the window clicked last,
+  // here the blocked main window: the keys of the box still work it.
+  void boxKeysWorkItWhileTheBlockedWindowHasTheFocus_data() {
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::newRow("Return") << int{Qt::Key_Return} << int{Qt::NoModifier};
+    QTest::newRow("Enter") << int{Qt::Key_Enter} << int{Qt::NoModifier};
+    QTest::newRow("the keypad's Enter") << int{Qt::Key_Enter} << int{Qt::KeypadModifier};
+    QTest::newRow("Escape") << int{Qt::Key_Escape} << int{Qt::NoModifier};
+  }
+
+  void boxKeysWorkItWhileTheBlockedWindowHasTheFocus() {
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    deskcalc::TForm1 form;
+    deskcalc::ShowErrorsInBoxes(form, "deskcalc");
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+
+    bool focusMoved = false, closedByKey = false;
+    WhenTheNextBoxShows([&](QMessageBox& box) {
+      QVERIFY(QTest::qWaitForWindowActive(&box));
+      form.windowHandle()->requestActivate();  // as the compositor does on a click
+      focusMoved = QTest::qWaitFor([&] { return QGuiApplication::focusWindow() == form.windowHandle(); });
+      // The key as the window system delivers it, to the window with the focus.
+      QTest::keyClick(QGuiApplication::focusWindow(), static_cast<Qt::Key>(key),
+                      Qt::KeyboardModifiers::fromInt(modifiers));
+      closedByKey = !box.isVisible();
+      if (!closedByKey) box.button(QMessageBox::Ok)->click();
+    });
+    form.Memo1->setPlainText("x");
+    form.button("btnpl")->click();  // returns once the box is closed
+    QVERIFY(focusMoved);
+    QVERIFY(closedByKey);
+    QCOMPARE(form.Memo1->toPlainText(), QString("x"));  // the key did not reach the window
+  }
+
+  // Ctrl+C copies the box's text wherever the focus is.
+  void boxCopiesItsTextWhileTheBlockedWindowHasTheFocus() {
+    deskcalc::TForm1 form;
+    deskcalc::ShowErrorsInBoxes(form, "deskcalc");
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QApplication::clipboard()->clear();
+
+    QString copied;
+    WhenTheNextBoxShows([&](QMessageBox& box) {
+      form.windowHandle()->requestActivate();
+      if (QTest::qWaitFor([&] { return QGuiApplication::focusWindow() == form.windowHandle(); })) {
+        QTest::keyClick(QGuiApplication::focusWindow(), Qt::Key_C, Qt::ControlModifier);
+        copied = QApplication::clipboard()->text();
+      }
+      box.button(QMessageBox::Ok)->click();
+    });
+    form.Memo1->setPlainText("x");
+    form.button("btnpl")->click();
+    QCOMPARE(copied, QString("'x' is not a valid floating point value."));
   }
 
   // The wiring main() gives its window: a key's error opens a modal box, and the window works on.

@@ -205,8 +205,10 @@ class Unit1Test : public QObject {
     QCOMPARE(form->objectName(), QString("Form1"));
     QCOMPARE(form->windowTitle(), QString("Form1"));
     QCOMPARE(form->windowHandle()->title(), QString("Form1"));
-    // The frame drawn around the window is part of the designed outer size.
-    QCOMPARE(form->frameGeometry(), QRect(200, 109, 295, 340));
+    // The designed client area, 295 x 340 less the designed frame, whatever frame the desktop
+    // draws around it; the frame's corner stands at the designed outer position.
+    QCOMPARE(form->size(), QSize(287, 313));
+    QCOMPARE(form->frameGeometry().topLeft(), QPoint(200, 109));
     QCOMPARE(form->palette().color(QPalette::Window), form->palette().color(QPalette::Button));
     QCOMPARE(form->font().family(), kFontFamily);
     QCOMPARE(form->font().pixelSize(), kFormFontPixels);
