@@ -117,7 +117,9 @@ class EvaluationErrors : public KeySequences, public testing::WithParamInterface
 TEST_P(EvaluationErrors, ChangeNothingButOperand2) {
   const EvaluationErrorCase& c = GetParam();
   Press(c.keys);
-  if (c.trace != nullptr) EXPECT_EQ(display().trace, c.trace);
+  if (c.trace != nullptr) {
+    EXPECT_EQ(display().trace, c.trace);
+  }
   headless.display().trace = "before";  // a text that no key writes
   Press("=");
   EXPECT_EQ(last_error, c.error);
