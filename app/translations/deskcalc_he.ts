@@ -6,7 +6,7 @@
     <message>
         <source>&apos;%1&apos; is not a valid floating point value</source>
         <extracomment>An error message: the display text is not a number; %1 is that text, as typed.</extracomment>
-        <translation>הערך &quot;%1&quot; אינו מספר נקודה צפה תקין</translation>
+        <translation>הערך &quot;⁨%1⁩&quot; אינו מספר נקודה צפה תקין</translation>
     </message>
     <message>
         <source>Floating point overflow</source>
@@ -34,7 +34,7 @@
     <message>
         <source>takes no arguments, but was given &apos;%1&apos;</source>
         <extracomment>The command line held more than options; %1 is what it held, each word in quotes (&quot;7&apos; &apos;8&quot;).</extracomment>
-        <translation>אינו מקבל ארגומנטים, אבל קיבל &apos;%1&apos;</translation>
+        <translation>אינו מקבל ארגומנטים, אבל קיבל &apos;⁨%1⁩&apos;</translation>
     </message>
 </context>
 <context>
@@ -43,8 +43,8 @@
         <source>Nothing was pasted: the clipboard holds %n character(s), and a paste may leave at most %1 in the display.</source>
         <extracomment>The error box after a paste the display box refused; %n is the number of characters on the clipboard, %1 the most a paste may leave in the display.</extracomment>
         <translation>
-            <numerusform>לא הודבק דבר: בלוח הגזירים יש תו %n, ואחרי הדבקה יכולים להישאר בתצוגה %1 תווים לכל היותר.</numerusform>
-            <numerusform>לא הודבק דבר: בלוח הגזירים יש %n תווים, ואחרי הדבקה יכולים להישאר בתצוגה %1 תווים לכל היותר.</numerusform>
+            <numerusform>לא הודבק דבר: בלוח הגזירים יש תו אחד, ואחרי הדבקה יכולים להישאר בתצוגה ⁨%1⁩ תווים לכל היותר.</numerusform>
+            <numerusform>לא הודבק דבר: בלוח הגזירים יש %n תווים, ואחרי הדבקה יכולים להישאר בתצוגה ⁨%1⁩ תווים לכל היותר.</numerusform>
         </translation>
     </message>
 </context>
@@ -53,17 +53,17 @@
     <message>
         <source>%1 is not set</source>
         <extracomment>Where the program looked for a display: %1 is the name of an environment variable.</extracomment>
-        <translation>%1 אינו מוגדר</translation>
+        <translation>⁨%1⁩ אינו מוגדר</translation>
     </message>
     <message>
         <source>no display to show the window on (%1, %2)</source>
         <extracomment>A start that found no display; %1 and %2 say where it looked (&quot;DISPLAY=:7&quot;, &quot;WAYLAND_DISPLAY is not set&quot;).</extracomment>
-        <translation>אין תצוגה שאפשר להציג בה את החלון (%1, %2)</translation>
+        <translation>אין תצוגה שאפשר להציג בה את החלון (⁨%1⁩, ⁨%2⁩)</translation>
     </message>
     <message>
         <source>the window system could not be started (platform %1)</source>
         <extracomment>A start whose window system failed; %1 names the toolkit&apos;s platform plug-in (&quot;xcb&quot;, &quot;wayland&quot;).</extracomment>
-        <translation>לא ניתן היה להפעיל את מערכת החלונות (פלטפורמה %1)</translation>
+        <translation>לא ניתן היה להפעיל את מערכת החלונות (פלטפורמה ⁨%1⁩)</translation>
     </message>
     <message>
         <source>the window system could not be started</source>

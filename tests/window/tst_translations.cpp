@@ -52,8 +52,9 @@ const LanguageCase kLanguages[] = {
      "caractères dans l’affichage.",
      "OK", Qt::LeftToRight, "Rappel de la mémoire (MR)"},
     {"he", "חילוק באפס בחישוב נקודה צפה.",
-     "לא הודבק דבר: בלוח הגזירים יש תו 1, ואחרי הדבקה יכולים להישאר בתצוגה 5000 תווים לכל היותר.", "אישור",
-     Qt::RightToLeft, "שליפה מהזיכרון (\u2066MR\u2069)"},
+     "לא הודבק דבר: בלוח הגזירים יש תו אחד, ואחרי הדבקה יכולים להישאר בתצוגה \u20685000\u2069 תווים לכל "
+     "היותר.",
+     "אישור", Qt::RightToLeft, "שליפה מהזיכרון (\u2066MR\u2069)"},
 };
 
 // The display box's context menu in English, the toolkit's source texts (shortcuts left out).
