@@ -75,12 +75,12 @@
     <message>
         <source>Not enough memory to finish the key</source>
         <extracomment>An error message: the computer ran out of memory while a key was working.</extracomment>
-        <translation>Nicht genügend Arbeitsspeicher, um die Taste auszuführen</translation>
+        <translation>Nicht genügend Arbeitsspeicher, um die Funktion der Taste abzuschließen</translation>
     </message>
     <message>
         <source>The key stopped on an unexpected error</source>
         <extracomment>An error message: a key stopped on an error nobody foresaw.</extracomment>
-        <translation>Die Taste wurde durch einen unerwarteten Fehler abgebrochen</translation>
+        <translation>Die Funktion der Taste wurde durch einen unerwarteten Fehler abgebrochen</translation>
     </message>
 </context>
 <context>

@@ -43,8 +43,8 @@
         <source>Nothing was pasted: the clipboard holds %n character(s), and a paste may leave at most %1 in the display.</source>
         <extracomment>The error box after a paste the display box refused; %n is the number of characters on the clipboard, %1 the most a paste may leave in the display.</extracomment>
         <translation>
-            <numerusform>No se ha pegado nada: el portapapeles contiene %n carácter, y un pegado puede dejar como máximo %1 caracteres en la pantalla.</numerusform>
-            <numerusform>No se ha pegado nada: el portapapeles contiene %n caracteres, y un pegado puede dejar como máximo %1 caracteres en la pantalla.</numerusform>
+            <numerusform>No se ha pegado nada: el portapapeles contiene %n carácter, y después de pegar puede haber como máximo %1 caracteres en la pantalla.</numerusform>
+            <numerusform>No se ha pegado nada: el portapapeles contiene %n caracteres, y después de pegar puede haber como máximo %1 caracteres en la pantalla.</numerusform>
         </translation>
     </message>
 </context>
@@ -80,7 +80,7 @@
     <message>
         <source>The key stopped on an unexpected error</source>
         <extracomment>An error message: a key stopped on an error nobody foresaw.</extracomment>
-        <translation>La tecla se detuvo por un error inesperado</translation>
+        <translation>La operación de la tecla se interrumpió por un error inesperado</translation>
     </message>
 </context>
 <context>

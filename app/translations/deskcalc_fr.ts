@@ -43,8 +43,8 @@
         <source>Nothing was pasted: the clipboard holds %n character(s), and a paste may leave at most %1 in the display.</source>
         <extracomment>The error box after a paste the display box refused; %n is the number of characters on the clipboard, %1 the most a paste may leave in the display.</extracomment>
         <translation>
-            <numerusform>Rien n’a été collé&#xa0;: le presse-papiers contient %n caractère, et un collage peut laisser au plus %1 caractères dans l’affichage.</numerusform>
-            <numerusform>Rien n’a été collé&#xa0;: le presse-papiers contient %n caractères, et un collage peut laisser au plus %1 caractères dans l’affichage.</numerusform>
+            <numerusform>Rien n’a été collé&#xa0;: le presse-papiers contient %n caractère, et après un collage l’affichage peut contenir au plus %1 caractères.</numerusform>
+            <numerusform>Rien n’a été collé&#xa0;: le presse-papiers contient %n caractères, et après un collage l’affichage peut contenir au plus %1 caractères.</numerusform>
         </translation>
     </message>
 </context>
@@ -80,7 +80,7 @@
     <message>
         <source>The key stopped on an unexpected error</source>
         <extracomment>An error message: a key stopped on an error nobody foresaw.</extracomment>
-        <translation>La touche s’est arrêtée sur une erreur inattendue</translation>
+        <translation>L’opération de la touche a été interrompue par une erreur inattendue</translation>
     </message>
 </context>
 <context>

@@ -29,7 +29,7 @@
     <message>
         <source>A small, exact desktop calculator. The toolkit&apos;s own options, such as -platform and -style, are taken too.</source>
         <extracomment>The first line of --help.</extracomment>
-        <translation>Una piccola calcolatrice da scrivania, esatta. Sono accettate anche le opzioni proprie del toolkit, come -platform e -style.</translation>
+        <translation>Una calcolatrice per il desktop, piccola ed esatta. Sono accettate anche le opzioni proprie del toolkit, come -platform e -style.</translation>
     </message>
     <message>
         <source>takes no arguments, but was given &apos;%1&apos;</source>
@@ -43,8 +43,8 @@
         <source>Nothing was pasted: the clipboard holds %n character(s), and a paste may leave at most %1 in the display.</source>
         <extracomment>The error box after a paste the display box refused; %n is the number of characters on the clipboard, %1 the most a paste may leave in the display.</extracomment>
         <translation>
-            <numerusform>Non è stato incollato nulla: gli appunti contengono %n carattere, e un incolla può lasciare al massimo %1 caratteri sul display.</numerusform>
-            <numerusform>Non è stato incollato nulla: gli appunti contengono %n caratteri, e un incolla può lasciare al massimo %1 caratteri sul display.</numerusform>
+            <numerusform>Non è stato incollato nulla: gli appunti contengono %n carattere, e dopo aver incollato sul display possono restare al massimo %1 caratteri.</numerusform>
+            <numerusform>Non è stato incollato nulla: gli appunti contengono %n caratteri, e dopo aver incollato sul display possono restare al massimo %1 caratteri.</numerusform>
         </translation>
     </message>
 </context>
@@ -80,7 +80,7 @@
     <message>
         <source>The key stopped on an unexpected error</source>
         <extracomment>An error message: a key stopped on an error nobody foresaw.</extracomment>
-        <translation>Il tasto si è interrotto per un errore imprevisto</translation>
+        <translation>L’operazione del tasto è stata interrotta da un errore imprevisto</translation>
     </message>
 </context>
 <context>

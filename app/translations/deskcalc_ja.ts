@@ -57,12 +57,12 @@
     <message>
         <source>no display to show the window on (%1, %2)</source>
         <extracomment>A start that found no display; %1 and %2 say where it looked (&quot;DISPLAY=:7&quot;, &quot;WAYLAND_DISPLAY is not set&quot;).</extracomment>
-        <translation>ウィンドウを表示するディスプレイがありません (%1、%2)</translation>
+        <translation>ウィンドウを表示するディスプレイがありません（%1、%2）</translation>
     </message>
     <message>
         <source>the window system could not be started (platform %1)</source>
         <extracomment>A start whose window system failed; %1 names the toolkit&apos;s platform plug-in (&quot;xcb&quot;, &quot;wayland&quot;).</extracomment>
-        <translation>ウィンドウシステムを起動できませんでした (プラットフォーム %1)</translation>
+        <translation>ウィンドウシステムを起動できませんでした（プラットフォーム %1）</translation>
     </message>
     <message>
         <source>the window system could not be started</source>
@@ -74,7 +74,7 @@
     <message>
         <source>Not enough memory to finish the key</source>
         <extracomment>An error message: the computer ran out of memory while a key was working.</extracomment>
-        <translation>キーの処理を完了するためのメモリが不足しています</translation>
+        <translation>キーの処理を完了するためのメモリーが不足しています</translation>
     </message>
     <message>
         <source>The key stopped on an unexpected error</source>

@@ -80,7 +80,7 @@
     <message>
         <source>The key stopped on an unexpected error</source>
         <extracomment>An error message: a key stopped on an error nobody foresaw.</extracomment>
-        <translation>De toets is gestopt door een onverwachte fout</translation>
+        <translation>De bewerking van de toets is afgebroken door een onverwachte fout</translation>
     </message>
 </context>
 <context>

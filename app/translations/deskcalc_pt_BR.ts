@@ -29,7 +29,7 @@
     <message>
         <source>A small, exact desktop calculator. The toolkit&apos;s own options, such as -platform and -style, are taken too.</source>
         <extracomment>The first line of --help.</extracomment>
-        <translation>Uma calculadora de mesa pequena e exata. As opções do próprio toolkit, como -platform e -style, também são aceitas.</translation>
+        <translation>Uma calculadora pequena e exata para a área de trabalho. As opções do próprio toolkit, como -platform e -style, também são aceitas.</translation>
     </message>
     <message>
         <source>takes no arguments, but was given &apos;%1&apos;</source>
@@ -43,8 +43,8 @@
         <source>Nothing was pasted: the clipboard holds %n character(s), and a paste may leave at most %1 in the display.</source>
         <extracomment>The error box after a paste the display box refused; %n is the number of characters on the clipboard, %1 the most a paste may leave in the display.</extracomment>
         <translation>
-            <numerusform>Nada foi colado: a área de transferência contém %n caractere, e uma colagem pode deixar no máximo %1 caracteres no visor.</numerusform>
-            <numerusform>Nada foi colado: a área de transferência contém %n caracteres, e uma colagem pode deixar no máximo %1 caracteres no visor.</numerusform>
+            <numerusform>Nada foi colado: a área de transferência contém %n caractere, e depois de colar o visor pode ter no máximo %1 caracteres.</numerusform>
+            <numerusform>Nada foi colado: a área de transferência contém %n caracteres, e depois de colar o visor pode ter no máximo %1 caracteres.</numerusform>
         </translation>
     </message>
 </context>
@@ -80,7 +80,7 @@
     <message>
         <source>The key stopped on an unexpected error</source>
         <extracomment>An error message: a key stopped on an error nobody foresaw.</extracomment>
-        <translation>A tecla parou por causa de um erro inesperado</translation>
+        <translation>A operação da tecla foi interrompida por um erro inesperado</translation>
     </message>
 </context>
 <context>

@@ -16,7 +16,7 @@
     <message>
         <source>Floating point division by zero</source>
         <extracomment>An error message: a number was divided by zero.</extracomment>
-        <translation>浮点数除以零</translation>
+        <translation>浮点数除零错误</translation>
     </message>
     <message>
         <source>.</source>
@@ -102,42 +102,42 @@
     <message>
         <source>Memory recall (MR)</source>
         <extracomment>The name a screen reader says for the key MR: memory recall. Keep the key&apos;s caption in brackets as it is.</extracomment>
-        <translation>读取内存（MR）</translation>
+        <translation>读取存储器（MR）</translation>
     </message>
     <message>
         <source>Shows the value held in memory</source>
         <extracomment>What the key MR does, as a screen reader says it after the key&apos;s name.</extracomment>
-        <translation>显示内存中保存的值</translation>
+        <translation>显示存储器中保存的值</translation>
     </message>
     <message>
         <source>Memory clear (MC)</source>
         <extracomment>The name a screen reader says for the key MC: memory clear. Keep the key&apos;s caption in brackets as it is.</extracomment>
-        <translation>清除内存（MC）</translation>
+        <translation>清除存储器（MC）</translation>
     </message>
     <message>
         <source>Sets the memory to zero</source>
         <extracomment>What the key MC does, as a screen reader says it after the key&apos;s name.</extracomment>
-        <translation>将内存清零</translation>
+        <translation>将存储器清零</translation>
     </message>
     <message>
         <source>Memory add (M+)</source>
         <extracomment>The name a screen reader says for the key M+: add to memory. Keep the key&apos;s caption in brackets as it is.</extracomment>
-        <translation>内存加（M+）</translation>
+        <translation>存储器加（M+）</translation>
     </message>
     <message>
         <source>Adds the shown number to the memory</source>
         <extracomment>What the key M+ does, as a screen reader says it after the key&apos;s name.</extracomment>
-        <translation>将显示的数字加到内存中</translation>
+        <translation>将显示的数字加到存储器中</translation>
     </message>
     <message>
         <source>Memory subtract (M-)</source>
         <extracomment>The name a screen reader says for the key M-: subtract from memory. Keep the key&apos;s caption in brackets as it is.</extracomment>
-        <translation>内存减（M-）</translation>
+        <translation>存储器减（M-）</translation>
     </message>
     <message>
         <source>Subtracts the shown number from the memory</source>
         <extracomment>What the key M- does, as a screen reader says it after the key&apos;s name.</extracomment>
-        <translation>从内存中减去显示的数字</translation>
+        <translation>从存储器中减去显示的数字</translation>
     </message>
     <message>
         <source>Types the digit 7</source>

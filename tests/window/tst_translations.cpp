@@ -47,9 +47,8 @@ const LanguageCase kLanguages[] = {
      "in der Anzeige stehen.",
      "OK", Qt::LeftToRight, "Speicher abrufen (MR)"},
     {"fr", "Division par zéro en virgule flottante.",
-     "Rien n’a été collé\u00a0: le presse-papiers contient 1 caractère, et un collage peut laisser au plus "
-     "5000 "
-     "caractères dans l’affichage.",
+     "Rien n’a été collé\u00a0: le presse-papiers contient 1 caractère, et après un collage l’affichage "
+     "peut contenir au plus 5000 caractères.",
      "OK", Qt::LeftToRight, "Rappel de la mémoire (MR)"},
     {"he", "חילוק באפס בחישוב נקודה צפה.",
      "לא הודבק דבר: בלוח הגזירים יש תו אחד, ואחרי הדבקה יכולים להישאר בתצוגה \u20685000\u2069 תווים לכל "
