@@ -28,7 +28,7 @@
     <name>deskcalc::CommandLine</name>
     <message>
         <source>A small, exact desktop calculator. The toolkit&apos;s own options, such as -platform and -style, are taken too.</source>
-        <extracomment>The first line of --help.</extracomment>
+        <extracomment>The first line of --help; -platform and -style are the toolkit&apos;s option names and stay as they are.</extracomment>
         <translation>Mały, dokładny kalkulator na pulpit. Przyjmowane są także własne opcje biblioteki interfejsu, takie jak -platform i -style.</translation>
     </message>
     <message>
@@ -68,6 +68,7 @@
     </message>
     <message>
         <source>the window system could not be started</source>
+        <extracomment>A start whose window system failed, no platform plug-in named; the line goes on with the toolkit&apos;s reasons, in English (&quot;deskcalc: …: could not connect to display&quot;).</extracomment>
         <translation>nie udało się uruchomić systemu okien</translation>
     </message>
 </context>

@@ -28,7 +28,7 @@
     <name>deskcalc::CommandLine</name>
     <message>
         <source>A small, exact desktop calculator. The toolkit&apos;s own options, such as -platform and -style, are taken too.</source>
-        <extracomment>The first line of --help.</extracomment>
+        <extracomment>The first line of --help; -platform and -style are the toolkit&apos;s option names and stay as they are.</extracomment>
         <translation>一个小巧而精确的桌面计算器。也接受工具包自身的选项，例如 -platform 和 -style。</translation>
     </message>
     <message>
@@ -66,6 +66,7 @@
     </message>
     <message>
         <source>the window system could not be started</source>
+        <extracomment>A start whose window system failed, no platform plug-in named; the line goes on with the toolkit&apos;s reasons, in English (&quot;deskcalc: …: could not connect to display&quot;).</extracomment>
         <translation>无法启动窗口系统</translation>
     </message>
 </context>
