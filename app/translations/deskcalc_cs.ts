@@ -220,7 +220,7 @@
     <message>
         <source>Takes the shown number as the dividend</source>
         <extracomment>What the key / does, as a screen reader says it after the key&apos;s name (the the number to be divided).</extracomment>
-        <translation>Vezme zobrazené číslo jako dělence</translation>
+        <translation>Vezme zobrazené číslo jako dělenec</translation>
     </message>
     <message>
         <source>Multiply (*)</source>
@@ -240,7 +240,7 @@
     <message>
         <source>Takes the shown number as the minuend</source>
         <extracomment>What the key - does, as a screen reader says it after the key&apos;s name (the the number from which another is subtracted).</extracomment>
-        <translation>Vezme zobrazené číslo jako menšence</translation>
+        <translation>Vezme zobrazené číslo jako menšenec</translation>
     </message>
     <message>
         <source>Add (+)</source>

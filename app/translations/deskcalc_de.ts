@@ -94,7 +94,7 @@
     <message>
         <source>The number being typed, or the last result; its first line is what the keys read</source>
         <extracomment>What a screen reader says of the display box after its name.</extracomment>
-        <translation>Die eingegebene Zahl oder das letzte Ergebnis; ihre erste Zeile lesen die Tasten</translation>
+        <translation>Die eingegebene Zahl oder das letzte Ergebnis; die Tasten lesen die erste Zeile</translation>
     </message>
     <message>
         <source>Trace of the last evaluation: operator code, result, second operand, result</source>

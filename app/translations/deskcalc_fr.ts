@@ -94,7 +94,7 @@
     <message>
         <source>The number being typed, or the last result; its first line is what the keys read</source>
         <extracomment>What a screen reader says of the display box after its name.</extracomment>
-        <translation>Le nombre en cours de saisie, ou le dernier résultat&#xa0;; sa première ligne est ce que lisent les touches</translation>
+        <translation>Le nombre en cours de saisie, ou le dernier résultat&#xa0;; les touches en lisent la première ligne</translation>
     </message>
     <message>
         <source>Trace of the last evaluation: operator code, result, second operand, result</source>
@@ -104,7 +104,7 @@
     <message>
         <source>Memory recall (MR)</source>
         <extracomment>The name a screen reader says for the key MR: memory recall. Keep the key&apos;s caption in brackets as it is.</extracomment>
-        <translation>Rappel de la mémoire (MR)</translation>
+        <translation>Rappeler la mémoire (MR)</translation>
     </message>
     <message>
         <source>Shows the value held in memory</source>
@@ -114,7 +114,7 @@
     <message>
         <source>Memory clear (MC)</source>
         <extracomment>The name a screen reader says for the key MC: memory clear. Keep the key&apos;s caption in brackets as it is.</extracomment>
-        <translation>Effacement de la mémoire (MC)</translation>
+        <translation>Effacer la mémoire (MC)</translation>
     </message>
     <message>
         <source>Sets the memory to zero</source>
@@ -124,7 +124,7 @@
     <message>
         <source>Memory add (M+)</source>
         <extracomment>The name a screen reader says for the key M+: add to memory. Keep the key&apos;s caption in brackets as it is.</extracomment>
-        <translation>Ajout à la mémoire (M+)</translation>
+        <translation>Ajouter à la mémoire (M+)</translation>
     </message>
     <message>
         <source>Adds the shown number to the memory</source>
@@ -134,7 +134,7 @@
     <message>
         <source>Memory subtract (M-)</source>
         <extracomment>The name a screen reader says for the key M-: subtract from memory. Keep the key&apos;s caption in brackets as it is.</extracomment>
-        <translation>Soustraction de la mémoire (M-)</translation>
+        <translation>Soustraire de la mémoire (M-)</translation>
     </message>
     <message>
         <source>Subtracts the shown number from the memory</source>
@@ -179,7 +179,7 @@
     <message>
         <source>Change sign (-/+)</source>
         <extracomment>The name a screen reader says for the key -/+: change sign. Keep the key&apos;s caption in brackets as it is.</extracomment>
-        <translation>Changement de signe (-/+)</translation>
+        <translation>Changer de signe (-/+)</translation>
     </message>
     <message>
         <source>Changes the sign of the shown number</source>
@@ -214,7 +214,7 @@
     <message>
         <source>Divide (/)</source>
         <extracomment>The name a screen reader says for the key /: divide. Keep the key&apos;s caption in brackets as it is.</extracomment>
-        <translation>Division (/)</translation>
+        <translation>Diviser (/)</translation>
     </message>
     <message>
         <source>Takes the shown number as the dividend</source>
@@ -224,7 +224,7 @@
     <message>
         <source>Multiply (*)</source>
         <extracomment>The name a screen reader says for the key *: multiply. Keep the key&apos;s caption in brackets as it is.</extracomment>
-        <translation>Multiplication (*)</translation>
+        <translation>Multiplier (*)</translation>
     </message>
     <message>
         <source>Takes the shown number as the first factor</source>
@@ -234,7 +234,7 @@
     <message>
         <source>Subtract (-)</source>
         <extracomment>The name a screen reader says for the key -: subtract. Keep the key&apos;s caption in brackets as it is.</extracomment>
-        <translation>Soustraction (-)</translation>
+        <translation>Soustraire (-)</translation>
     </message>
     <message>
         <source>Takes the shown number as the minuend</source>
@@ -244,7 +244,7 @@
     <message>
         <source>Add (+)</source>
         <extracomment>The name a screen reader says for the key +: add. Keep the key&apos;s caption in brackets as it is.</extracomment>
-        <translation>Addition (+)</translation>
+        <translation>Additionner (+)</translation>
     </message>
     <message>
         <source>Takes the shown number as the first addend</source>
@@ -264,7 +264,7 @@
     <message>
         <source>Clear (C)</source>
         <extracomment>The name a screen reader says for the key C: clear. Keep the key&apos;s caption in brackets as it is.</extracomment>
-        <translation>Effacement (C)</translation>
+        <translation>Effacer (C)</translation>
     </message>
     <message>
         <source>Clears the display and the operands</source>

@@ -119,7 +119,7 @@
     <message>
         <source>Sets the memory to zero</source>
         <extracomment>What the key MC does, as a screen reader says it after the key&apos;s name.</extracomment>
-        <translation>Porta la memoria a zero</translation>
+        <translation>Azzera la memoria</translation>
     </message>
     <message>
         <source>Memory add (M+)</source>
@@ -129,7 +129,7 @@
     <message>
         <source>Adds the shown number to the memory</source>
         <extracomment>What the key M+ does, as a screen reader says it after the key&apos;s name.</extracomment>
-        <translation>Aggiunge il numero mostrato alla memoria</translation>
+        <translation>Aggiunge il numero visualizzato alla memoria</translation>
     </message>
     <message>
         <source>Memory subtract (M-)</source>
@@ -139,7 +139,7 @@
     <message>
         <source>Subtracts the shown number from the memory</source>
         <extracomment>What the key M- does, as a screen reader says it after the key&apos;s name.</extracomment>
-        <translation>Sottrae il numero mostrato dalla memoria</translation>
+        <translation>Sottrae il numero visualizzato dalla memoria</translation>
     </message>
     <message>
         <source>Types the digit 7</source>
@@ -184,7 +184,7 @@
     <message>
         <source>Changes the sign of the shown number</source>
         <extracomment>What the key -/+ does, as a screen reader says it after the key&apos;s name.</extracomment>
-        <translation>Cambia il segno del numero mostrato</translation>
+        <translation>Cambia il segno del numero visualizzato</translation>
     </message>
     <message>
         <source>Types the digit 9</source>
@@ -219,7 +219,7 @@
     <message>
         <source>Takes the shown number as the dividend</source>
         <extracomment>What the key / does, as a screen reader says it after the key&apos;s name (the the number to be divided).</extracomment>
-        <translation>Prende il numero mostrato come dividendo</translation>
+        <translation>Prende il numero visualizzato come dividendo</translation>
     </message>
     <message>
         <source>Multiply (*)</source>
@@ -229,7 +229,7 @@
     <message>
         <source>Takes the shown number as the first factor</source>
         <extracomment>What the key * does, as a screen reader says it after the key&apos;s name (the the first of the numbers multiplied).</extracomment>
-        <translation>Prende il numero mostrato come primo fattore</translation>
+        <translation>Prende il numero visualizzato come primo fattore</translation>
     </message>
     <message>
         <source>Subtract (-)</source>
@@ -239,7 +239,7 @@
     <message>
         <source>Takes the shown number as the minuend</source>
         <extracomment>What the key - does, as a screen reader says it after the key&apos;s name (the the number from which another is subtracted).</extracomment>
-        <translation>Prende il numero mostrato come minuendo</translation>
+        <translation>Prende il numero visualizzato come minuendo</translation>
     </message>
     <message>
         <source>Add (+)</source>
@@ -249,7 +249,7 @@
     <message>
         <source>Takes the shown number as the first addend</source>
         <extracomment>What the key + does, as a screen reader says it after the key&apos;s name (the the first of the numbers added).</extracomment>
-        <translation>Prende il numero mostrato come primo addendo</translation>
+        <translation>Prende il numero visualizzato come primo addendo</translation>
     </message>
     <message>
         <source>Backspace</source>
@@ -279,7 +279,7 @@
     <message>
         <source>Shows the square root of the shown number</source>
         <extracomment>What the key Sqrt does, as a screen reader says it after the key&apos;s name.</extracomment>
-        <translation>Mostra la radice quadrata del numero mostrato</translation>
+        <translation>Mostra la radice quadrata del numero visualizzato</translation>
     </message>
     <message>
         <source>Reciprocal (1/X)</source>
@@ -289,7 +289,7 @@
     <message>
         <source>Shows one divided by the shown number</source>
         <extracomment>What the key 1/X does, as a screen reader says it after the key&apos;s name.</extracomment>
-        <translation>Mostra uno diviso il numero mostrato</translation>
+        <translation>Mostra uno diviso il numero visualizzato</translation>
     </message>
     <message>
         <source>Equals (=)</source>

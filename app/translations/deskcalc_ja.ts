@@ -98,7 +98,7 @@
     <message>
         <source>Trace of the last evaluation: operator code, result, second operand, result</source>
         <extracomment>What a screen reader says of the trace, a line of figures under the keys that shows the last evaluation.</extracomment>
-        <translation>最後の評価の記録：演算子コード、結果、第2オペランド、結果</translation>
+        <translation>直前の計算の記録：演算子コード、結果、第2オペランド、結果</translation>
     </message>
     <message>
         <source>Memory recall (MR)</source>

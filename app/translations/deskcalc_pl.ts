@@ -95,12 +95,12 @@
     <message>
         <source>The number being typed, or the last result; its first line is what the keys read</source>
         <extracomment>What a screen reader says of the display box after its name.</extracomment>
-        <translation>Wpisywana liczba albo ostatni wynik; jego pierwszy wiersz odczytują klawisze</translation>
+        <translation>Wpisywana liczba albo ostatni wynik; klawisze odczytują pierwszy wiersz wyświetlacza</translation>
     </message>
     <message>
         <source>Trace of the last evaluation: operator code, result, second operand, result</source>
         <extracomment>What a screen reader says of the trace, a line of figures under the keys that shows the last evaluation.</extracomment>
-        <translation>Ślad ostatniego obliczenia: kod operatora, wynik, drugi argument, wynik</translation>
+        <translation>Przebieg ostatniego obliczenia: kod operatora, wynik, drugi argument, wynik</translation>
     </message>
     <message>
         <source>Memory recall (MR)</source>
@@ -290,7 +290,7 @@
     <message>
         <source>Shows one divided by the shown number</source>
         <extracomment>What the key 1/X does, as a screen reader says it after the key&apos;s name.</extracomment>
-        <translation>Pokazuje jeden podzielone przez pokazaną liczbę</translation>
+        <translation>Pokazuje wynik dzielenia jedynki przez pokazaną liczbę</translation>
     </message>
     <message>
         <source>Equals (=)</source>

@@ -219,7 +219,7 @@
     <message>
         <source>Takes the shown number as the dividend</source>
         <extracomment>What the key / does, as a screen reader says it after the key&apos;s name (the the number to be divided).</extracomment>
-        <translation>Toma o número exibido como dividendo</translation>
+        <translation>Usa o número exibido como dividendo</translation>
     </message>
     <message>
         <source>Multiply (*)</source>
@@ -229,7 +229,7 @@
     <message>
         <source>Takes the shown number as the first factor</source>
         <extracomment>What the key * does, as a screen reader says it after the key&apos;s name (the the first of the numbers multiplied).</extracomment>
-        <translation>Toma o número exibido como primeiro fator</translation>
+        <translation>Usa o número exibido como primeiro fator</translation>
     </message>
     <message>
         <source>Subtract (-)</source>
@@ -239,7 +239,7 @@
     <message>
         <source>Takes the shown number as the minuend</source>
         <extracomment>What the key - does, as a screen reader says it after the key&apos;s name (the the number from which another is subtracted).</extracomment>
-        <translation>Toma o número exibido como minuendo</translation>
+        <translation>Usa o número exibido como minuendo</translation>
     </message>
     <message>
         <source>Add (+)</source>
@@ -249,7 +249,7 @@
     <message>
         <source>Takes the shown number as the first addend</source>
         <extracomment>What the key + does, as a screen reader says it after the key&apos;s name (the the first of the numbers added).</extracomment>
-        <translation>Toma o número exibido como primeira parcela</translation>
+        <translation>Usa o número exibido como primeira parcela</translation>
     </message>
     <message>
         <source>Backspace</source>
@@ -299,7 +299,7 @@
     <message>
         <source>Evaluates the pending operation</source>
         <extracomment>What the key = does, as a screen reader says it after the key&apos;s name.</extracomment>
-        <translation>Calcula a operação pendente</translation>
+        <translation>Executa a operação pendente</translation>
     </message>
 </context>
 </TS>

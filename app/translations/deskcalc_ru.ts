@@ -95,12 +95,12 @@
     <message>
         <source>The number being typed, or the last result; its first line is what the keys read</source>
         <extracomment>What a screen reader says of the display box after its name.</extracomment>
-        <translation>Вводимое число или последний результат; клавиши читают его первую строку</translation>
+        <translation>Вводимое число или последний результат; клавиши читают первую строку дисплея</translation>
     </message>
     <message>
         <source>Trace of the last evaluation: operator code, result, second operand, result</source>
         <extracomment>What a screen reader says of the trace, a line of figures under the keys that shows the last evaluation.</extracomment>
-        <translation>След последнего вычисления: код операции, результат, второй операнд, результат</translation>
+        <translation>Ход последнего вычисления: код операции, результат, второй операнд, результат</translation>
     </message>
     <message>
         <source>Memory recall (MR)</source>

@@ -95,12 +95,12 @@
     <message>
         <source>The number being typed, or the last result; its first line is what the keys read</source>
         <extracomment>What a screen reader says of the display box after its name.</extracomment>
-        <translation>Число, що вводиться, або останній результат; клавіші читають його перший рядок</translation>
+        <translation>Число, що вводиться, або останній результат; клавіші читають перший рядок дисплея</translation>
     </message>
     <message>
         <source>Trace of the last evaluation: operator code, result, second operand, result</source>
         <extracomment>What a screen reader says of the trace, a line of figures under the keys that shows the last evaluation.</extracomment>
-        <translation>Слід останнього обчислення: код операції, результат, другий операнд, результат</translation>
+        <translation>Хід останнього обчислення: код операції, результат, другий операнд, результат</translation>
     </message>
     <message>
         <source>Memory recall (MR)</source>

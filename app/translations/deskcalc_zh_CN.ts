@@ -98,7 +98,7 @@
     <message>
         <source>Trace of the last evaluation: operator code, result, second operand, result</source>
         <extracomment>What a screen reader says of the trace, a line of figures under the keys that shows the last evaluation.</extracomment>
-        <translation>上次求值的记录：运算符代码、结果、第二个操作数、结果</translation>
+        <translation>上次计算的记录：运算符代码、结果、第二个操作数、结果</translation>
     </message>
     <message>
         <source>Memory recall (MR)</source>
@@ -128,7 +128,7 @@
     <message>
         <source>Adds the shown number to the memory</source>
         <extracomment>What the key M+ does, as a screen reader says it after the key&apos;s name.</extracomment>
-        <translation>将显示的数字加到存储器中</translation>
+        <translation>将当前数字加到存储器中</translation>
     </message>
     <message>
         <source>Memory subtract (M-)</source>
@@ -138,7 +138,7 @@
     <message>
         <source>Subtracts the shown number from the memory</source>
         <extracomment>What the key M- does, as a screen reader says it after the key&apos;s name.</extracomment>
-        <translation>从存储器中减去显示的数字</translation>
+        <translation>从存储器中减去当前数字</translation>
     </message>
     <message>
         <source>Types the digit 7</source>
@@ -183,7 +183,7 @@
     <message>
         <source>Changes the sign of the shown number</source>
         <extracomment>What the key -/+ does, as a screen reader says it after the key&apos;s name.</extracomment>
-        <translation>切换显示数字的正负号</translation>
+        <translation>切换当前数字的正负号</translation>
     </message>
     <message>
         <source>Types the digit 9</source>
@@ -218,7 +218,7 @@
     <message>
         <source>Takes the shown number as the dividend</source>
         <extracomment>What the key / does, as a screen reader says it after the key&apos;s name (the the number to be divided).</extracomment>
-        <translation>将显示的数字作为被除数</translation>
+        <translation>将当前数字作为被除数</translation>
     </message>
     <message>
         <source>Multiply (*)</source>
@@ -228,7 +228,7 @@
     <message>
         <source>Takes the shown number as the first factor</source>
         <extracomment>What the key * does, as a screen reader says it after the key&apos;s name (the the first of the numbers multiplied).</extracomment>
-        <translation>将显示的数字作为被乘数</translation>
+        <translation>将当前数字作为被乘数</translation>
     </message>
     <message>
         <source>Subtract (-)</source>
@@ -238,7 +238,7 @@
     <message>
         <source>Takes the shown number as the minuend</source>
         <extracomment>What the key - does, as a screen reader says it after the key&apos;s name (the the number from which another is subtracted).</extracomment>
-        <translation>将显示的数字作为被减数</translation>
+        <translation>将当前数字作为被减数</translation>
     </message>
     <message>
         <source>Add (+)</source>
@@ -248,7 +248,7 @@
     <message>
         <source>Takes the shown number as the first addend</source>
         <extracomment>What the key + does, as a screen reader says it after the key&apos;s name (the the first of the numbers added).</extracomment>
-        <translation>将显示的数字作为被加数</translation>
+        <translation>将当前数字作为被加数</translation>
     </message>
     <message>
         <source>Backspace</source>
@@ -278,7 +278,7 @@
     <message>
         <source>Shows the square root of the shown number</source>
         <extracomment>What the key Sqrt does, as a screen reader says it after the key&apos;s name.</extracomment>
-        <translation>显示所显示数字的平方根</translation>
+        <translation>显示当前数字的平方根</translation>
     </message>
     <message>
         <source>Reciprocal (1/X)</source>
@@ -288,7 +288,7 @@
     <message>
         <source>Shows one divided by the shown number</source>
         <extracomment>What the key 1/X does, as a screen reader says it after the key&apos;s name.</extracomment>
-        <translation>显示 1 除以所显示数字的结果</translation>
+        <translation>显示 1 除以当前数字的结果</translation>
     </message>
     <message>
         <source>Equals (=)</source>
@@ -298,7 +298,7 @@
     <message>
         <source>Evaluates the pending operation</source>
         <extracomment>What the key = does, as a screen reader says it after the key&apos;s name.</extracomment>
-        <translation>执行待定的运算</translation>
+        <translation>执行尚未完成的运算</translation>
     </message>
 </context>
 </TS>

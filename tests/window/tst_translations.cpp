@@ -49,7 +49,7 @@ const LanguageCase kLanguages[] = {
     {"fr", "Division par zéro en virgule flottante.",
      "Rien n’a été collé\u00a0: le presse-papiers contient 1 caractère, et après un collage l’affichage "
      "peut contenir au plus 5000 caractères.",
-     "OK", Qt::LeftToRight, "Rappel de la mémoire (MR)"},
+     "OK", Qt::LeftToRight, "Rappeler la mémoire (MR)"},
     {"he", "חילוק באפס בחישוב נקודה צפה.",
      "לא הודבק דבר: בלוח הגזירים יש תו אחד, ואחרי הדבקה יכולים להישאר בתצוגה \u20685000\u2069 תווים לכל "
      "היותר.",
@@ -188,7 +188,7 @@ class TranslationsTest : public QObject {
       deskcalc::Translations french(QLocale(QLocale::French, QLocale::France));
       french.install();
       QCoreApplication::processEvents();
-      QCOMPARE(memoryRecall->accessibleName(), QStringLiteral("Rappel de la mémoire (MR)"));
+      QCOMPARE(memoryRecall->accessibleName(), QStringLiteral("Rappeler la mémoire (MR)"));
       QCOMPARE(form->Memo1->accessibleName(), QStringLiteral("Affichage"));
     }
     QCoreApplication::processEvents();
