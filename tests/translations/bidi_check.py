@@ -30,7 +30,10 @@ HAS_RIGHT_TO_LEFT = re.compile(f"[{RIGHT_TO_LEFT}]")
 LEFT_TO_RIGHT_CONTENT = re.compile(r"[0-9A-Za-z]")
 RUN_EDGES = " \t\n,;:!?\"'“”„«»()[]{}."
 
-fribidi = ctypes.CDLL("libfribidi.so.0")
+try:
+    fribidi = ctypes.CDLL("libfribidi.so.0")
+except OSError:
+    sys.exit("bidi: the FriBidi library libfribidi.so.0 is missing (Debian: libfribidi0)")
 fribidi.fribidi_log2vis.restype = ctypes.c_int
 fribidi.fribidi_log2vis.argtypes = [ctypes.POINTER(ctypes.c_uint32), ctypes.c_int, ctypes.POINTER(ctypes.c_uint32),
                                     ctypes.POINTER(ctypes.c_uint32), ctypes.c_void_p, ctypes.c_void_p, ctypes.c_void_p]
