@@ -32,9 +32,10 @@ inline constexpr Size kOuterSize{295, 340};
 inline constexpr Rect kMemo1{8, 8, 265, 25};
 inline constexpr Point kLabel1Position{56, 256};
 
-// What a screen reader says of the controls is marked for the translators' tools (calc::Translatable)
-// in this context, and the window shows it in the user's language; a key's name that is its digit
-// needs no translation and stays that digit.
+// What a screen reader says of the controls is written here in English, marked for the translators'
+// tools (calc::Translatable) in this context, which each mark spells out as lupdate needs; the
+// window says it in the user's language. A key's name that is its digit is not marked: it stays
+// that digit in every language.
 inline constexpr char kAccessibleContext[] = "screen reader";
 
 // What a screen reader says of the display box and the trace label. The label has no name of its
@@ -68,9 +69,9 @@ struct KeyDesign {
   std::string_view name;  // the control's object name
   int left, top, width;
   CaptionColour colour;
-  int fontPixels;  // 0: the form font
-  std::string_view accessibleName;
-  std::string_view accessibleDescription;
+  int fontPixels;                          // 0: the form font
+  std::string_view accessibleName;         // in English, the caption in brackets, or the digit
+  std::string_view accessibleDescription;  // in English: what the key does
 
   constexpr Rect rect() const { return {left, top, width, kKeyHeight}; }
 };
