@@ -190,12 +190,12 @@ def display_box(root):
 def close_error_box(speech):
     """Waits for Orca to present the error box and closes it; returns what Orca said of it."""
     box = wait_for("the error box", error_box)
-    if ORCA_READS_MESSAGE_BOXES:
+    if not LANGUAGES:
+        spoken = ENGLISH_ERROR_SPOKEN
+    elif ORCA_READS_MESSAGE_BOXES:  # the box's message, in the language
         spoken = next(label.get_name() for label in with_role(box, Atspi.Role.LABEL) if label.get_name() != "")
-    else:
+    else:  # the box's role as the toolkit names it in the language, and its title
         spoken = f"{box.get_localized_role_name()} {box.get_name()}"
-    if not LANGUAGES and spoken != ENGLISH_ERROR_SPOKEN:
-        fail(f"the error box is presented as {spoken!r}, expected {ENGLISH_ERROR_SPOKEN!r}")
     wait_for(f"Orca to say {spoken!r}", lambda: said(speech, spoken))
     Atspi.Action.do_action(with_role(box, Atspi.Role.PUSH_BUTTON)[0], 0)
     wait_for("the error box to close", lambda: error_box() is None)
