@@ -194,6 +194,8 @@ def close_error_box(speech):
         spoken = ENGLISH_ERROR_SPOKEN
     elif ORCA_READS_MESSAGE_BOXES:  # the box's message, in the language
         spoken = next(label.get_name() for label in with_role(box, Atspi.Role.LABEL) if label.get_name() != "")
+        if spoken == ENGLISH_ERROR_SPOKEN:
+            fail(f"the error box speaks English in {LANGUAGES[0]}: {spoken!r}")
     else:  # the box's role as the toolkit names it in the language, and its title
         spoken = f"{box.get_localized_role_name()} {box.get_name()}"
     wait_for(f"Orca to say {spoken!r}", lambda: said(speech, spoken))
