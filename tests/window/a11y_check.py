@@ -193,6 +193,8 @@ STAYS = re.compile(r"[0-9]")
 def translated(english_path, language_path):
     with open(english_path, encoding="utf-8") as english_file, open(language_path, encoding="utf-8") as language_file:
         english, language = json.load(english_file), json.load(language_file)
+    if not english:
+        fail(f"{english_path}: no texts")
     if [text[:2] for text in english] != [text[:2] for text in language]:
         fail(f"{language_path}: the controls differ from English's")
     untranslated = [f"{control} {what}: {source!r}"
@@ -200,8 +202,6 @@ def translated(english_path, language_path):
                     if not said or (said == source and not (what == "name" and STAYS.fullmatch(source)))]
     if untranslated:
         fail(f"{language_path}: {len(untranslated)} texts stay English: {'; '.join(untranslated)}")
-    if not english:
-        fail(f"{english_path}: no texts")
 
 
 if __name__ == "__main__":

@@ -64,10 +64,10 @@ xdotool windowfocus --sync "$window"
 
 # What Orca said, for a failure's report.
 said_last() { grep -o "SPEECH OUTPUT: .*" "$speech" | tail -n 12 >"$session_dir/orca-said.log"; }
-drive keys "$speech" "$places" >"$session_dir/changed-lines" || { said_last; session_fail "the keys could not be worked"; }
+drive keys "$speech" "$places" >"$session_dir/spoken-lines" || { said_last; session_fail "the keys could not be worked"; }
 orca_end || session_fail "Orca did not end on SIGTERM"
 session_stop "$program_pid"
-mapfile -t said <"$session_dir/changed-lines"
+mapfile -t said <"$session_dir/spoken-lines"
 error_spoken=${said[0]}
 changed=("${said[@]:1}")
 drive judge "$speech" "$error_spoken" "${changed[@]}" || { said_last; session_fail "Orca did not speak what the keys showed"; }
