@@ -114,6 +114,8 @@ std::string StartFailureMessage(const QStringList& toolkitSaid, const StartEnvir
                                                      "the window system could not be started (platform %1)"))
                .arg(QString::fromLocal8Bit(environment.platform));
   } else {
+    //: A start whose window system failed, no platform plug-in named; the line goes on with the
+    //: toolkit's reasons, in English ("deskcalc: …: could not connect to display").
     what = StartText(translations,
                      QT_TRANSLATE_NOOP("deskcalc::Startup", "the window system could not be started"));
   }
@@ -190,7 +192,8 @@ bool IsOneOf(std::string_view argument, std::span<const std::string_view> option
 
 // The program's own options; the toolkit takes its own before these are looked for.
 void DescribeOptions(QCommandLineParser& parser) {
-  //: The first line of --help.
+  //: The first line of --help; -platform and -style are the toolkit's option names and stay as
+  //: they are.
   parser.setApplicationDescription(QCoreApplication::translate(
       "deskcalc::CommandLine",
       "A small, exact desktop calculator. The toolkit's own options, such as -platform and -style, are taken "

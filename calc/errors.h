@@ -15,6 +15,8 @@
 #include <string_view>
 #include <utility>
 
+#include "calc/translatable.h"
+
 namespace calc {
 
 enum class ErrorKind { kConvert, kOverflow, kZeroDivide };
@@ -61,10 +63,6 @@ class EZeroDivide : public CalcError {
  public:
   EZeroDivide();
 };
-
-// Marks an English text for the translators' tools, which read it as Qt's QT_TRANSLATE_NOOP(context,
-// text) (app/CMakeLists.txt tells lupdate so); it is the text itself.
-constexpr std::string_view Translatable(std::string_view /*context*/, std::string_view text) { return text; }
 
 // The translation context of the messages below.
 inline constexpr char kMessageContext[] = "calc";

@@ -5,13 +5,16 @@
 #   -DMODE=template -DOUT=FILE    writes the template to FILE alone (for the translations' tests)
 # Only the texts a user reads are offered: the entry's GenericName, Comment and Keywords, the
 # metainfo's summary, description and captions (its name and release notes are marked
-# translate="no"). Needs SOURCE_DIR (packaging/), APP_ID, VERSION, XGETTEXT, MSGMERGE.
+# translate="no"). Each carries the note its English file gives it in a comment beginning
+# "Translators:" (the catalogues' "#." lines). Needs SOURCE_DIR (packaging/), APP_ID, VERSION,
+# XGETTEXT, MSGMERGE.
 set(po_dir ${SOURCE_DIR}/po)
 
 # Writes the template of the English files to `pot`.
 function(make_template pot)
   set(xgettext ${XGETTEXT} --from-code=UTF-8 --package-name=deskcalc --package-version=${VERSION}
-               "--copyright-holder=deskcalc developers" --add-location=file -o ${pot})
+               "--copyright-holder=deskcalc developers" --add-location=file --add-comments=Translators:
+               -o ${pot})
   execute_process(COMMAND ${xgettext} -L Desktop -k -kGenericName -kComment -kKeywords ${APP_ID}.desktop.in
                   COMMAND_ERROR_IS_FATAL ANY WORKING_DIRECTORY ${SOURCE_DIR})
   execute_process(COMMAND ${xgettext} -j ${APP_ID}.metainfo.xml.in COMMAND_ERROR_IS_FATAL ANY

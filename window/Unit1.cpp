@@ -2,6 +2,7 @@
 #include "window/Unit1.h"
 
 #include <QColor>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QFont>
 #include <QHash>
@@ -11,6 +12,7 @@
 #include <QTextOption>
 #include <exception>
 #include <new>
+#include <string>
 
 #include "calc/errors.h"
 #include "calc/keypad.h"
@@ -64,6 +66,12 @@ QString FromUtf8(std::string_view text) {
   return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
+// A text a screen reader says, in the user's language; a text with no translation (a digit) stays
+// as it is.
+QString Spoken(std::string_view text) {
+  return QCoreApplication::translate(design::kAccessibleContext, std::string(text).c_str());
+}
+
 QFont FontOfPixels(int pixels) {
   QFont font;
   font.setFamilies({FromUtf8(design::kFontFamily), FromUtf8(design::kFallbackFontFamily)});
@@ -88,7 +96,20 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
   createLabel1();
   createMemo1();
   applyColours();
+  setAccessibleTexts();
   calc::FormCreate(calculator_);
+}
+
+// What a screen reader says of each control, in the language of the translations installed now.
+void TForm1::setAccessibleTexts() {
+  for (const design::KeyDesign& design : design::kKeys) {
+    QPushButton* key = button(design.name);
+    key->setAccessibleName(Spoken(design.accessibleName));
+    key->setAccessibleDescription(Spoken(design.accessibleDescription));
+  }
+  Memo1->setAccessibleName(Spoken(design::kMemo1AccessibleName));
+  Memo1->setAccessibleDescription(Spoken(design::kMemo1AccessibleDescription));
+  Label1->setAccessibleDescription(Spoken(design::kLabel1AccessibleDescription));
 }
 
 // The window's face is the button face, as designed; every caption and text then gets a colour
@@ -125,10 +146,12 @@ void TForm1::applyColours() {
   applyingColours_ = false;
 }
 
-// A new palette, style or theme, from the desktop or the program: the colours are chosen again.
+// A new palette, style or theme, from the desktop or the program: the colours are chosen again. A
+// translation installed or taken out: the screen reader's texts are set again.
 void TForm1::changeEvent(QEvent* event) {
   QWidget::changeEvent(event);
   const QEvent::Type type = event->type();
+  if (type == QEvent::LanguageChange) setAccessibleTexts();
   if (!applyingColours_ &&
       (type == QEvent::PaletteChange || type == QEvent::StyleChange || type == QEvent::ThemeChange)) {
     applyColours();
@@ -144,8 +167,6 @@ void TForm1::createKey(const design::KeyDesign& design) {
   key->setAutoDefault(false);
   key->setProperty("Tag", design.key.tag);
   if (design.fontPixels != 0) key->setFont(FontOfPixels(design.fontPixels));
-  key->setAccessibleName(FromUtf8(design.accessibleName));
-  key->setAccessibleDescription(FromUtf8(design.accessibleDescription));
   connect(key, &QPushButton::clicked, this, [this, &design] { press(design.key); });
 }
 
@@ -159,7 +180,6 @@ void TForm1::createLabel1() {
   // Outside text never turns into markup: what the trace holds is what it shows.
   Label1->setTextFormat(Qt::PlainText);
   Label1->move(design::kLabel1Position.x, design::kLabel1Position.y);
-  Label1->setAccessibleDescription(FromUtf8(design::kLabel1AccessibleDescription));
   writeTraceText(calc::kInitialTrace);
 }
 
@@ -180,8 +200,6 @@ void TForm1::createMemo1() {
   option.setTextDirection(Qt::LeftToRight);
   Memo1->document()->setDefaultTextOption(option);
   Memo1->setPlainText("0");
-  Memo1->setAccessibleName(FromUtf8(design::kMemo1AccessibleName));
-  Memo1->setAccessibleDescription(FromUtf8(design::kMemo1AccessibleDescription));
   Memo1->setFocus();
 }
 

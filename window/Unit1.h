@@ -11,7 +11,8 @@
 // keypad key (calc/keypad.h); each click runs its key's handler. Whatever a key throws is caught
 // right there and sent out as errorRaised; no exception ever reaches Qt. Keys never take the
 // keyboard focus, so typing always goes into Memo1. The window keeps its designed left-to-right
-// layout in every language: a calculator's keys and digits do not mirror.
+// layout in every language: a calculator's keys and digits do not mirror. What a screen reader says
+// of the controls is in the user's language, and follows a change of it.
 #pragma once
 
 #include <QLabel>
@@ -85,6 +86,9 @@ class TForm1 final : public QWidget, public calc::DisplayPort {
   // Captions, the display's text and the trace in colours that read on the faces the style
   // paints (window/readable_colour.h): designed colours where they read, otherwise made to.
   void applyColours();
+  // The accessible names and descriptions of the design table, translated (set again on a
+  // language change).
+  void setAccessibleTexts();
 
   // After a key that changed the display line, a screen reader speaks the new line.
   void speakDisplayLineIfChanged(const std::string& before);

@@ -13,6 +13,7 @@
 #include <string_view>
 
 #include "calc/keypad.h"
+#include "calc/translatable.h"
 
 namespace deskcalc::design {
 
@@ -42,14 +43,24 @@ inline constexpr Size kClientSize{kOuterSize.width - kDesignedFrame.width,
 inline constexpr Rect kMemo1{8, 8, 265, 25};
 inline constexpr Point kLabel1Position{56, 256};
 
+// What a screen reader says of the controls is written here in English, marked for the translators'
+// tools (calc::Translatable) in this context, which each mark spells out as lupdate needs; the
+// window says it in the user's language. A key's name that is its digit is not marked: it stays
+// that digit in every language.
+inline constexpr char kAccessibleContext[] = "screen reader";
+
 // What a screen reader says of the display box and the trace label. The label has no name of its
 // own: a screen reader then reads the trace itself, on request (flat review). Its changes are not
 // spoken: screen readers speak a name change only of the object with the focus.
-inline constexpr std::string_view kMemo1AccessibleName = "Display";
-inline constexpr std::string_view kMemo1AccessibleDescription =
-    "The number being typed, or the last result; its first line is what the keys read";
-inline constexpr std::string_view kLabel1AccessibleDescription =
-    "Trace of the last evaluation: operator code, result, second operand, result";
+//: The name a screen reader says for the display box, where numbers are typed and results shown.
+inline constexpr std::string_view kMemo1AccessibleName = calc::Translatable("screen reader", "Display");
+//: What a screen reader says of the display box after its name.
+inline constexpr std::string_view kMemo1AccessibleDescription = calc::Translatable(
+    "screen reader", "The number being typed, or the last result; its first line is what the keys read");
+//: What a screen reader says of the trace, a line of figures under the keys that shows the last
+//: evaluation.
+inline constexpr std::string_view kLabel1AccessibleDescription = calc::Translatable(
+    "screen reader", "Trace of the last evaluation: operator code, result, second operand, result");
 inline constexpr int kKeyHeight = 33;
 
 // Every font asks for the designed family first, at a pixel size; the form's own font is the
@@ -69,40 +80,120 @@ struct KeyDesign {
   std::string_view name;  // the control's object name
   int left, top, width;
   CaptionColour colour;
-  int fontPixels;  // 0: the form font
-  std::string_view accessibleName;
-  std::string_view accessibleDescription;
+  int fontPixels;                          // 0: the form font
+  std::string_view accessibleName;         // in English, the caption in brackets, or the digit
+  std::string_view accessibleDescription;  // in English: what the key does
 
   constexpr Rect rect() const { return {left, top, width, kKeyHeight}; }
 };
 
 // clang-format off
 inline constexpr std::array<KeyDesign, calc::kKeypad.size()> kKeys = {{
-    {calc::kKeypad[0], "btnmr", 8, 56, 33, CaptionColour::Red, 13, "Memory recall (MR)", "Shows the value held in memory"},
-    {calc::kKeypad[1], "btnmc", 8, 96, 33, CaptionColour::Red, 13, "Memory clear (MC)", "Sets the memory to zero"},
-    {calc::kKeypad[2], "btnmpl", 8, 136, 33, CaptionColour::Red, 13, "Memory add (M+)", "Adds the shown number to the memory"},
-    {calc::kKeypad[3], "btnmmi", 8, 176, 33, CaptionColour::Red, 13, "Memory subtract (M-)", "Subtracts the shown number from the memory"},
-    {calc::kKeypad[4], "SpeedButton5", 56, 56, 33, CaptionColour::Blue, 13, "7", "Types the digit 7"},
-    {calc::kKeypad[5], "SpeedButton6", 56, 96, 33, CaptionColour::Blue, 13, "4", "Types the digit 4"},
-    {calc::kKeypad[6], "SpeedButton7", 56, 136, 33, CaptionColour::Blue, 13, "1", "Types the digit 1"},
-    {calc::kKeypad[7], "SpeedButton8", 56, 176, 33, CaptionColour::Blue, 13, "0", "Types the digit 0"},
-    {calc::kKeypad[8], "SpeedButton9", 96, 56, 33, CaptionColour::Blue, 13, "8", "Types the digit 8"},
-    {calc::kKeypad[9], "SpeedButton10", 96, 96, 33, CaptionColour::Blue, 13, "5", "Types the digit 5"},
-    {calc::kKeypad[10], "SpeedButton11", 96, 136, 33, CaptionColour::Blue, 13, "2", "Types the digit 2"},
-    {calc::kKeypad[11], "btnplmi", 96, 176, 33, CaptionColour::Blue, 13, "Change sign (-/+)", "Changes the sign of the shown number"},
-    {calc::kKeypad[12], "SpeedButton13", 136, 56, 33, CaptionColour::Blue, 13, "9", "Types the digit 9"},
-    {calc::kKeypad[13], "SpeedButton14", 136, 96, 33, CaptionColour::Blue, 13, "6", "Types the digit 6"},
-    {calc::kKeypad[14], "SpeedButton15", 136, 136, 33, CaptionColour::Blue, 13, "3", "Types the digit 3"},
-    {calc::kKeypad[15], "btnpoint", 136, 176, 33, CaptionColour::Form, 0, "Point (.)", "Types the decimal point"},
-    {calc::kKeypad[16], "btndiv", 176, 56, 33, CaptionColour::Red, 19, "Divide (/)", "Takes the shown number as the dividend"},
-    {calc::kKeypad[17], "btntime", 176, 96, 33, CaptionColour::Red, 19, "Multiply (*)", "Takes the shown number as the first factor"},
-    {calc::kKeypad[18], "btnmi", 176, 136, 33, CaptionColour::Red, 19, "Subtract (-)", "Takes the shown number as the minuend"},
-    {calc::kKeypad[19], "btnpl", 176, 176, 33, CaptionColour::Red, 19, "Add (+)", "Takes the shown number as the first addend"},
-    {calc::kKeypad[20], "btnbs", 216, 56, 65, CaptionColour::Red, 13, "Backspace", "Removes the last character of the display"},
-    {calc::kKeypad[21], "btncre", 214, 96, 65, CaptionColour::Red, 13, "Clear (C)", "Clears the display and the operands"},
-    {calc::kKeypad[22], "btnsqrt", 214, 136, 65, CaptionColour::Purple, 13, "Square root (Sqrt)", "Shows the square root of the shown number"},
-    {calc::kKeypad[23], "btn1d", 214, 176, 65, CaptionColour::Purple, 13, "Reciprocal (1/X)", "Shows one divided by the shown number"},
-    {calc::kKeypad[24], "btneql", 214, 216, 65, CaptionColour::Form, 0, "Equals (=)", "Evaluates the pending operation"},
+    {calc::kKeypad[0], "btnmr", 8, 56, 33, CaptionColour::Red, 13,
+      //: The name a screen reader says for the key MR: memory recall. Keep the key's caption in brackets as it is.
+      calc::Translatable("screen reader", "Memory recall (MR)"),
+      //: What the key MR does, as a screen reader says it after the key's name.
+      calc::Translatable("screen reader", "Shows the value held in memory")},
+    {calc::kKeypad[1], "btnmc", 8, 96, 33, CaptionColour::Red, 13,
+      //: The name a screen reader says for the key MC: memory clear. Keep the key's caption in brackets as it is.
+      calc::Translatable("screen reader", "Memory clear (MC)"),
+      //: What the key MC does, as a screen reader says it after the key's name.
+      calc::Translatable("screen reader", "Sets the memory to zero")},
+    {calc::kKeypad[2], "btnmpl", 8, 136, 33, CaptionColour::Red, 13,
+      //: The name a screen reader says for the key M+: add to memory. Keep the key's caption in brackets as it is.
+      calc::Translatable("screen reader", "Memory add (M+)"),
+      //: What the key M+ does, as a screen reader says it after the key's name.
+      calc::Translatable("screen reader", "Adds the shown number to the memory")},
+    {calc::kKeypad[3], "btnmmi", 8, 176, 33, CaptionColour::Red, 13,
+      //: The name a screen reader says for the key M-: subtract from memory. Keep the key's caption in brackets as it is.
+      calc::Translatable("screen reader", "Memory subtract (M-)"),
+      //: What the key M- does, as a screen reader says it after the key's name.
+      calc::Translatable("screen reader", "Subtracts the shown number from the memory")},
+    {calc::kKeypad[4], "SpeedButton5", 56, 56, 33, CaptionColour::Blue, 13, "7",
+      //: What the digit key 7 does, as a screen reader says it after the key's name.
+      calc::Translatable("screen reader", "Types the digit 7")},
+    {calc::kKeypad[5], "SpeedButton6", 56, 96, 33, CaptionColour::Blue, 13, "4",
+      //: What the digit key 4 does, as a screen reader says it after the key's name.
+      calc::Translatable("screen reader", "Types the digit 4")},
+    {calc::kKeypad[6], "SpeedButton7", 56, 136, 33, CaptionColour::Blue, 13, "1",
+      //: What the digit key 1 does, as a screen reader says it after the key's name.
+      calc::Translatable("screen reader", "Types the digit 1")},
+    {calc::kKeypad[7], "SpeedButton8", 56, 176, 33, CaptionColour::Blue, 13, "0",
+      //: What the digit key 0 does, as a screen reader says it after the key's name.
+      calc::Translatable("screen reader", "Types the digit 0")},
+    {calc::kKeypad[8], "SpeedButton9", 96, 56, 33, CaptionColour::Blue, 13, "8",
+      //: What the digit key 8 does, as a screen reader says it after the key's name.
+      calc::Translatable("screen reader", "Types the digit 8")},
+    {calc::kKeypad[9], "SpeedButton10", 96, 96, 33, CaptionColour::Blue, 13, "5",
+      //: What the digit key 5 does, as a screen reader says it after the key's name.
+      calc::Translatable("screen reader", "Types the digit 5")},
+    {calc::kKeypad[10], "SpeedButton11", 96, 136, 33, CaptionColour::Blue, 13, "2",
+      //: What the digit key 2 does, as a screen reader says it after the key's name.
+      calc::Translatable("screen reader", "Types the digit 2")},
+    {calc::kKeypad[11], "btnplmi", 96, 176, 33, CaptionColour::Blue, 13,
+      //: The name a screen reader says for the key -/+: change sign. Keep the key's caption in brackets as it is.
+      calc::Translatable("screen reader", "Change sign (-/+)"),
+      //: What the key -/+ does, as a screen reader says it after the key's name.
+      calc::Translatable("screen reader", "Changes the sign of the shown number")},
+    {calc::kKeypad[12], "SpeedButton13", 136, 56, 33, CaptionColour::Blue, 13, "9",
+      //: What the digit key 9 does, as a screen reader says it after the key's name.
+      calc::Translatable("screen reader", "Types the digit 9")},
+    {calc::kKeypad[13], "SpeedButton14", 136, 96, 33, CaptionColour::Blue, 13, "6",
+      //: What the digit key 6 does, as a screen reader says it after the key's name.
+      calc::Translatable("screen reader", "Types the digit 6")},
+    {calc::kKeypad[14], "SpeedButton15", 136, 136, 33, CaptionColour::Blue, 13, "3",
+      //: What the digit key 3 does, as a screen reader says it after the key's name.
+      calc::Translatable("screen reader", "Types the digit 3")},
+    {calc::kKeypad[15], "btnpoint", 136, 176, 33, CaptionColour::Form, 0,
+      //: The name a screen reader says for the key .: the decimal point. Keep the key's caption in brackets as it is.
+      calc::Translatable("screen reader", "Point (.)"),
+      //: What the key . does, as a screen reader says it after the key's name.
+      calc::Translatable("screen reader", "Types the decimal point")},
+    {calc::kKeypad[16], "btndiv", 176, 56, 33, CaptionColour::Red, 19,
+      //: The name a screen reader says for the key /: divide. Keep the key's caption in brackets as it is.
+      calc::Translatable("screen reader", "Divide (/)"),
+      //: What the key / does, as a screen reader says it after the key's name (the the number to be divided).
+      calc::Translatable("screen reader", "Takes the shown number as the dividend")},
+    {calc::kKeypad[17], "btntime", 176, 96, 33, CaptionColour::Red, 19,
+      //: The name a screen reader says for the key *: multiply. Keep the key's caption in brackets as it is.
+      calc::Translatable("screen reader", "Multiply (*)"),
+      //: What the key * does, as a screen reader says it after the key's name (the the first of the numbers multiplied).
+      calc::Translatable("screen reader", "Takes the shown number as the first factor")},
+    {calc::kKeypad[18], "btnmi", 176, 136, 33, CaptionColour::Red, 19,
+      //: The name a screen reader says for the key -: subtract. Keep the key's caption in brackets as it is.
+      calc::Translatable("screen reader", "Subtract (-)"),
+      //: What the key - does, as a screen reader says it after the key's name (the the number from which another is subtracted).
+      calc::Translatable("screen reader", "Takes the shown number as the minuend")},
+    {calc::kKeypad[19], "btnpl", 176, 176, 33, CaptionColour::Red, 19,
+      //: The name a screen reader says for the key +: add. Keep the key's caption in brackets as it is.
+      calc::Translatable("screen reader", "Add (+)"),
+      //: What the key + does, as a screen reader says it after the key's name (the the first of the numbers added).
+      calc::Translatable("screen reader", "Takes the shown number as the first addend")},
+    {calc::kKeypad[20], "btnbs", 216, 56, 65, CaptionColour::Red, 13,
+      //: The name a screen reader says for the key Backspace: the key that removes the last character; its caption is the English word.
+      calc::Translatable("screen reader", "Backspace"),
+      //: What the key Backspace does, as a screen reader says it after the key's name.
+      calc::Translatable("screen reader", "Removes the last character of the display")},
+    {calc::kKeypad[21], "btncre", 214, 96, 65, CaptionColour::Red, 13,
+      //: The name a screen reader says for the key C: clear. Keep the key's caption in brackets as it is.
+      calc::Translatable("screen reader", "Clear (C)"),
+      //: What the key C does, as a screen reader says it after the key's name.
+      calc::Translatable("screen reader", "Clears the display and the operands")},
+    {calc::kKeypad[22], "btnsqrt", 214, 136, 65, CaptionColour::Purple, 13,
+      //: The name a screen reader says for the key Sqrt: square root. Keep the key's caption in brackets as it is.
+      calc::Translatable("screen reader", "Square root (Sqrt)"),
+      //: What the key Sqrt does, as a screen reader says it after the key's name.
+      calc::Translatable("screen reader", "Shows the square root of the shown number")},
+    {calc::kKeypad[23], "btn1d", 214, 176, 65, CaptionColour::Purple, 13,
+      //: The name a screen reader says for the key 1/X: reciprocal, one divided by the number. Keep the key's caption in brackets as it is.
+      calc::Translatable("screen reader", "Reciprocal (1/X)"),
+      //: What the key 1/X does, as a screen reader says it after the key's name.
+      calc::Translatable("screen reader", "Shows one divided by the shown number")},
+    {calc::kKeypad[24], "btneql", 214, 216, 65, CaptionColour::Form, 0,
+      //: The name a screen reader says for the key =: equals. Keep the key's caption in brackets as it is.
+      calc::Translatable("screen reader", "Equals (=)"),
+      //: What the key = does, as a screen reader says it after the key's name.
+      calc::Translatable("screen reader", "Evaluates the pending operation")},
 }};
 // clang-format on
 

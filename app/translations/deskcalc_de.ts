@@ -28,7 +28,7 @@
     <name>deskcalc::CommandLine</name>
     <message>
         <source>A small, exact desktop calculator. The toolkit&apos;s own options, such as -platform and -style, are taken too.</source>
-        <extracomment>The first line of --help.</extracomment>
+        <extracomment>The first line of --help; -platform and -style are the toolkit&apos;s option names and stay as they are.</extracomment>
         <translation>Ein kleiner, exakter Taschenrechner für den Desktop. Die Optionen des Toolkits wie -platform und -style werden ebenfalls angenommen.</translation>
     </message>
     <message>
@@ -67,6 +67,7 @@
     </message>
     <message>
         <source>the window system could not be started</source>
+        <extracomment>A start whose window system failed, no platform plug-in named; the line goes on with the toolkit&apos;s reasons, in English (&quot;deskcalc: …: could not connect to display&quot;).</extracomment>
         <translation>das Fenstersystem konnte nicht gestartet werden</translation>
     </message>
 </context>
@@ -75,12 +76,230 @@
     <message>
         <source>Not enough memory to finish the key</source>
         <extracomment>An error message: the computer ran out of memory while a key was working.</extracomment>
-        <translation>Nicht genügend Arbeitsspeicher, um die Taste auszuführen</translation>
+        <translation>Nicht genügend Arbeitsspeicher, um die Funktion der Taste abzuschließen</translation>
     </message>
     <message>
         <source>The key stopped on an unexpected error</source>
         <extracomment>An error message: a key stopped on an error nobody foresaw.</extracomment>
-        <translation>Die Taste wurde durch einen unerwarteten Fehler abgebrochen</translation>
+        <translation>Die Funktion der Taste wurde durch einen unerwarteten Fehler abgebrochen</translation>
+    </message>
+</context>
+<context>
+    <name>screen reader</name>
+    <message>
+        <source>Display</source>
+        <extracomment>The name a screen reader says for the display box, where numbers are typed and results shown.</extracomment>
+        <translation>Anzeige</translation>
+    </message>
+    <message>
+        <source>The number being typed, or the last result; its first line is what the keys read</source>
+        <extracomment>What a screen reader says of the display box after its name.</extracomment>
+        <translation>Die eingegebene Zahl oder das letzte Ergebnis; die Tasten lesen die erste Zeile</translation>
+    </message>
+    <message>
+        <source>Trace of the last evaluation: operator code, result, second operand, result</source>
+        <extracomment>What a screen reader says of the trace, a line of figures under the keys that shows the last evaluation.</extracomment>
+        <translation>Protokoll der letzten Auswertung: Operatorcode, Ergebnis, zweiter Operand, Ergebnis</translation>
+    </message>
+    <message>
+        <source>Memory recall (MR)</source>
+        <extracomment>The name a screen reader says for the key MR: memory recall. Keep the key&apos;s caption in brackets as it is.</extracomment>
+        <translation>Speicher abrufen (MR)</translation>
+    </message>
+    <message>
+        <source>Shows the value held in memory</source>
+        <extracomment>What the key MR does, as a screen reader says it after the key&apos;s name.</extracomment>
+        <translation>Zeigt den gespeicherten Wert an</translation>
+    </message>
+    <message>
+        <source>Memory clear (MC)</source>
+        <extracomment>The name a screen reader says for the key MC: memory clear. Keep the key&apos;s caption in brackets as it is.</extracomment>
+        <translation>Speicher löschen (MC)</translation>
+    </message>
+    <message>
+        <source>Sets the memory to zero</source>
+        <extracomment>What the key MC does, as a screen reader says it after the key&apos;s name.</extracomment>
+        <translation>Setzt den Speicher auf null</translation>
+    </message>
+    <message>
+        <source>Memory add (M+)</source>
+        <extracomment>The name a screen reader says for the key M+: add to memory. Keep the key&apos;s caption in brackets as it is.</extracomment>
+        <translation>Zum Speicher addieren (M+)</translation>
+    </message>
+    <message>
+        <source>Adds the shown number to the memory</source>
+        <extracomment>What the key M+ does, as a screen reader says it after the key&apos;s name.</extracomment>
+        <translation>Addiert die angezeigte Zahl zum Speicher</translation>
+    </message>
+    <message>
+        <source>Memory subtract (M-)</source>
+        <extracomment>The name a screen reader says for the key M-: subtract from memory. Keep the key&apos;s caption in brackets as it is.</extracomment>
+        <translation>Vom Speicher subtrahieren (M-)</translation>
+    </message>
+    <message>
+        <source>Subtracts the shown number from the memory</source>
+        <extracomment>What the key M- does, as a screen reader says it after the key&apos;s name.</extracomment>
+        <translation>Subtrahiert die angezeigte Zahl vom Speicher</translation>
+    </message>
+    <message>
+        <source>Types the digit 7</source>
+        <extracomment>What the digit key 7 does, as a screen reader says it after the key&apos;s name.</extracomment>
+        <translation>Gibt die Ziffer 7 ein</translation>
+    </message>
+    <message>
+        <source>Types the digit 4</source>
+        <extracomment>What the digit key 4 does, as a screen reader says it after the key&apos;s name.</extracomment>
+        <translation>Gibt die Ziffer 4 ein</translation>
+    </message>
+    <message>
+        <source>Types the digit 1</source>
+        <extracomment>What the digit key 1 does, as a screen reader says it after the key&apos;s name.</extracomment>
+        <translation>Gibt die Ziffer 1 ein</translation>
+    </message>
+    <message>
+        <source>Types the digit 0</source>
+        <extracomment>What the digit key 0 does, as a screen reader says it after the key&apos;s name.</extracomment>
+        <translation>Gibt die Ziffer 0 ein</translation>
+    </message>
+    <message>
+        <source>Types the digit 8</source>
+        <extracomment>What the digit key 8 does, as a screen reader says it after the key&apos;s name.</extracomment>
+        <translation>Gibt die Ziffer 8 ein</translation>
+    </message>
+    <message>
+        <source>Types the digit 5</source>
+        <extracomment>What the digit key 5 does, as a screen reader says it after the key&apos;s name.</extracomment>
+        <translation>Gibt die Ziffer 5 ein</translation>
+    </message>
+    <message>
+        <source>Types the digit 2</source>
+        <extracomment>What the digit key 2 does, as a screen reader says it after the key&apos;s name.</extracomment>
+        <translation>Gibt die Ziffer 2 ein</translation>
+    </message>
+    <message>
+        <source>Change sign (-/+)</source>
+        <extracomment>The name a screen reader says for the key -/+: change sign. Keep the key&apos;s caption in brackets as it is.</extracomment>
+        <translation>Vorzeichen wechseln (-/+)</translation>
+    </message>
+    <message>
+        <source>Changes the sign of the shown number</source>
+        <extracomment>What the key -/+ does, as a screen reader says it after the key&apos;s name.</extracomment>
+        <translation>Wechselt das Vorzeichen der angezeigten Zahl</translation>
+    </message>
+    <message>
+        <source>Types the digit 9</source>
+        <extracomment>What the digit key 9 does, as a screen reader says it after the key&apos;s name.</extracomment>
+        <translation>Gibt die Ziffer 9 ein</translation>
+    </message>
+    <message>
+        <source>Types the digit 6</source>
+        <extracomment>What the digit key 6 does, as a screen reader says it after the key&apos;s name.</extracomment>
+        <translation>Gibt die Ziffer 6 ein</translation>
+    </message>
+    <message>
+        <source>Types the digit 3</source>
+        <extracomment>What the digit key 3 does, as a screen reader says it after the key&apos;s name.</extracomment>
+        <translation>Gibt die Ziffer 3 ein</translation>
+    </message>
+    <message>
+        <source>Point (.)</source>
+        <extracomment>The name a screen reader says for the key .: the decimal point. Keep the key&apos;s caption in brackets as it is.</extracomment>
+        <translation>Dezimaltrennzeichen (.)</translation>
+    </message>
+    <message>
+        <source>Types the decimal point</source>
+        <extracomment>What the key . does, as a screen reader says it after the key&apos;s name.</extracomment>
+        <translation>Gibt das Dezimaltrennzeichen ein</translation>
+    </message>
+    <message>
+        <source>Divide (/)</source>
+        <extracomment>The name a screen reader says for the key /: divide. Keep the key&apos;s caption in brackets as it is.</extracomment>
+        <translation>Dividieren (/)</translation>
+    </message>
+    <message>
+        <source>Takes the shown number as the dividend</source>
+        <extracomment>What the key / does, as a screen reader says it after the key&apos;s name (the the number to be divided).</extracomment>
+        <translation>Übernimmt die angezeigte Zahl als Dividenden</translation>
+    </message>
+    <message>
+        <source>Multiply (*)</source>
+        <extracomment>The name a screen reader says for the key *: multiply. Keep the key&apos;s caption in brackets as it is.</extracomment>
+        <translation>Multiplizieren (*)</translation>
+    </message>
+    <message>
+        <source>Takes the shown number as the first factor</source>
+        <extracomment>What the key * does, as a screen reader says it after the key&apos;s name (the the first of the numbers multiplied).</extracomment>
+        <translation>Übernimmt die angezeigte Zahl als ersten Faktor</translation>
+    </message>
+    <message>
+        <source>Subtract (-)</source>
+        <extracomment>The name a screen reader says for the key -: subtract. Keep the key&apos;s caption in brackets as it is.</extracomment>
+        <translation>Subtrahieren (-)</translation>
+    </message>
+    <message>
+        <source>Takes the shown number as the minuend</source>
+        <extracomment>What the key - does, as a screen reader says it after the key&apos;s name (the the number from which another is subtracted).</extracomment>
+        <translation>Übernimmt die angezeigte Zahl als Minuenden</translation>
+    </message>
+    <message>
+        <source>Add (+)</source>
+        <extracomment>The name a screen reader says for the key +: add. Keep the key&apos;s caption in brackets as it is.</extracomment>
+        <translation>Addieren (+)</translation>
+    </message>
+    <message>
+        <source>Takes the shown number as the first addend</source>
+        <extracomment>What the key + does, as a screen reader says it after the key&apos;s name (the the first of the numbers added).</extracomment>
+        <translation>Übernimmt die angezeigte Zahl als ersten Summanden</translation>
+    </message>
+    <message>
+        <source>Backspace</source>
+        <extracomment>The name a screen reader says for the key Backspace: the key that removes the last character; its caption is the English word.</extracomment>
+        <translation>Rücktaste (Backspace)</translation>
+    </message>
+    <message>
+        <source>Removes the last character of the display</source>
+        <extracomment>What the key Backspace does, as a screen reader says it after the key&apos;s name.</extracomment>
+        <translation>Entfernt das letzte Zeichen der Anzeige</translation>
+    </message>
+    <message>
+        <source>Clear (C)</source>
+        <extracomment>The name a screen reader says for the key C: clear. Keep the key&apos;s caption in brackets as it is.</extracomment>
+        <translation>Löschen (C)</translation>
+    </message>
+    <message>
+        <source>Clears the display and the operands</source>
+        <extracomment>What the key C does, as a screen reader says it after the key&apos;s name.</extracomment>
+        <translation>Löscht die Anzeige und die Operanden</translation>
+    </message>
+    <message>
+        <source>Square root (Sqrt)</source>
+        <extracomment>The name a screen reader says for the key Sqrt: square root. Keep the key&apos;s caption in brackets as it is.</extracomment>
+        <translation>Quadratwurzel (Sqrt)</translation>
+    </message>
+    <message>
+        <source>Shows the square root of the shown number</source>
+        <extracomment>What the key Sqrt does, as a screen reader says it after the key&apos;s name.</extracomment>
+        <translation>Zeigt die Quadratwurzel der angezeigten Zahl</translation>
+    </message>
+    <message>
+        <source>Reciprocal (1/X)</source>
+        <extracomment>The name a screen reader says for the key 1/X: reciprocal, one divided by the number. Keep the key&apos;s caption in brackets as it is.</extracomment>
+        <translation>Kehrwert (1/X)</translation>
+    </message>
+    <message>
+        <source>Shows one divided by the shown number</source>
+        <extracomment>What the key 1/X does, as a screen reader says it after the key&apos;s name.</extracomment>
+        <translation>Zeigt eins geteilt durch die angezeigte Zahl</translation>
+    </message>
+    <message>
+        <source>Equals (=)</source>
+        <extracomment>The name a screen reader says for the key =: equals. Keep the key&apos;s caption in brackets as it is.</extracomment>
+        <translation>Gleich (=)</translation>
+    </message>
+    <message>
+        <source>Evaluates the pending operation</source>
+        <extracomment>What the key = does, as a screen reader says it after the key&apos;s name.</extracomment>
+        <translation>Führt die anstehende Rechenoperation aus</translation>
     </message>
 </context>
 </TS>

@@ -28,7 +28,7 @@
     <name>deskcalc::CommandLine</name>
     <message>
         <source>A small, exact desktop calculator. The toolkit&apos;s own options, such as -platform and -style, are taken too.</source>
-        <extracomment>The first line of --help.</extracomment>
+        <extracomment>The first line of --help; -platform and -style are the toolkit&apos;s option names and stay as they are.</extracomment>
         <translation>Una calculadora de escritorio pequeña y exacta. También se aceptan las opciones propias del kit de herramientas, como -platform y -style.</translation>
     </message>
     <message>
@@ -43,8 +43,8 @@
         <source>Nothing was pasted: the clipboard holds %n character(s), and a paste may leave at most %1 in the display.</source>
         <extracomment>The error box after a paste the display box refused; %n is the number of characters on the clipboard, %1 the most a paste may leave in the display.</extracomment>
         <translation>
-            <numerusform>No se ha pegado nada: el portapapeles contiene %n carácter, y un pegado puede dejar como máximo %1 caracteres en la pantalla.</numerusform>
-            <numerusform>No se ha pegado nada: el portapapeles contiene %n caracteres, y un pegado puede dejar como máximo %1 caracteres en la pantalla.</numerusform>
+            <numerusform>No se ha pegado nada: el portapapeles contiene %n carácter, y después de pegar puede haber como máximo %1 caracteres en la pantalla.</numerusform>
+            <numerusform>No se ha pegado nada: el portapapeles contiene %n caracteres, y después de pegar puede haber como máximo %1 caracteres en la pantalla.</numerusform>
         </translation>
     </message>
 </context>
@@ -67,6 +67,7 @@
     </message>
     <message>
         <source>the window system could not be started</source>
+        <extracomment>A start whose window system failed, no platform plug-in named; the line goes on with the toolkit&apos;s reasons, in English (&quot;deskcalc: …: could not connect to display&quot;).</extracomment>
         <translation>no se pudo iniciar el sistema de ventanas</translation>
     </message>
 </context>
@@ -80,7 +81,225 @@
     <message>
         <source>The key stopped on an unexpected error</source>
         <extracomment>An error message: a key stopped on an error nobody foresaw.</extracomment>
-        <translation>La tecla se detuvo por un error inesperado</translation>
+        <translation>La operación de la tecla se interrumpió por un error inesperado</translation>
+    </message>
+</context>
+<context>
+    <name>screen reader</name>
+    <message>
+        <source>Display</source>
+        <extracomment>The name a screen reader says for the display box, where numbers are typed and results shown.</extracomment>
+        <translation>Pantalla</translation>
+    </message>
+    <message>
+        <source>The number being typed, or the last result; its first line is what the keys read</source>
+        <extracomment>What a screen reader says of the display box after its name.</extracomment>
+        <translation>El número que se está escribiendo, o el último resultado; su primera línea es lo que leen las teclas</translation>
+    </message>
+    <message>
+        <source>Trace of the last evaluation: operator code, result, second operand, result</source>
+        <extracomment>What a screen reader says of the trace, a line of figures under the keys that shows the last evaluation.</extracomment>
+        <translation>Traza de la última evaluación: código del operador, resultado, segundo operando, resultado</translation>
+    </message>
+    <message>
+        <source>Memory recall (MR)</source>
+        <extracomment>The name a screen reader says for the key MR: memory recall. Keep the key&apos;s caption in brackets as it is.</extracomment>
+        <translation>Recuperar memoria (MR)</translation>
+    </message>
+    <message>
+        <source>Shows the value held in memory</source>
+        <extracomment>What the key MR does, as a screen reader says it after the key&apos;s name.</extracomment>
+        <translation>Muestra el valor guardado en la memoria</translation>
+    </message>
+    <message>
+        <source>Memory clear (MC)</source>
+        <extracomment>The name a screen reader says for the key MC: memory clear. Keep the key&apos;s caption in brackets as it is.</extracomment>
+        <translation>Borrar memoria (MC)</translation>
+    </message>
+    <message>
+        <source>Sets the memory to zero</source>
+        <extracomment>What the key MC does, as a screen reader says it after the key&apos;s name.</extracomment>
+        <translation>Pone la memoria a cero</translation>
+    </message>
+    <message>
+        <source>Memory add (M+)</source>
+        <extracomment>The name a screen reader says for the key M+: add to memory. Keep the key&apos;s caption in brackets as it is.</extracomment>
+        <translation>Sumar a la memoria (M+)</translation>
+    </message>
+    <message>
+        <source>Adds the shown number to the memory</source>
+        <extracomment>What the key M+ does, as a screen reader says it after the key&apos;s name.</extracomment>
+        <translation>Suma el número mostrado a la memoria</translation>
+    </message>
+    <message>
+        <source>Memory subtract (M-)</source>
+        <extracomment>The name a screen reader says for the key M-: subtract from memory. Keep the key&apos;s caption in brackets as it is.</extracomment>
+        <translation>Restar de la memoria (M-)</translation>
+    </message>
+    <message>
+        <source>Subtracts the shown number from the memory</source>
+        <extracomment>What the key M- does, as a screen reader says it after the key&apos;s name.</extracomment>
+        <translation>Resta el número mostrado de la memoria</translation>
+    </message>
+    <message>
+        <source>Types the digit 7</source>
+        <extracomment>What the digit key 7 does, as a screen reader says it after the key&apos;s name.</extracomment>
+        <translation>Escribe el dígito 7</translation>
+    </message>
+    <message>
+        <source>Types the digit 4</source>
+        <extracomment>What the digit key 4 does, as a screen reader says it after the key&apos;s name.</extracomment>
+        <translation>Escribe el dígito 4</translation>
+    </message>
+    <message>
+        <source>Types the digit 1</source>
+        <extracomment>What the digit key 1 does, as a screen reader says it after the key&apos;s name.</extracomment>
+        <translation>Escribe el dígito 1</translation>
+    </message>
+    <message>
+        <source>Types the digit 0</source>
+        <extracomment>What the digit key 0 does, as a screen reader says it after the key&apos;s name.</extracomment>
+        <translation>Escribe el dígito 0</translation>
+    </message>
+    <message>
+        <source>Types the digit 8</source>
+        <extracomment>What the digit key 8 does, as a screen reader says it after the key&apos;s name.</extracomment>
+        <translation>Escribe el dígito 8</translation>
+    </message>
+    <message>
+        <source>Types the digit 5</source>
+        <extracomment>What the digit key 5 does, as a screen reader says it after the key&apos;s name.</extracomment>
+        <translation>Escribe el dígito 5</translation>
+    </message>
+    <message>
+        <source>Types the digit 2</source>
+        <extracomment>What the digit key 2 does, as a screen reader says it after the key&apos;s name.</extracomment>
+        <translation>Escribe el dígito 2</translation>
+    </message>
+    <message>
+        <source>Change sign (-/+)</source>
+        <extracomment>The name a screen reader says for the key -/+: change sign. Keep the key&apos;s caption in brackets as it is.</extracomment>
+        <translation>Cambiar signo (-/+)</translation>
+    </message>
+    <message>
+        <source>Changes the sign of the shown number</source>
+        <extracomment>What the key -/+ does, as a screen reader says it after the key&apos;s name.</extracomment>
+        <translation>Cambia el signo del número mostrado</translation>
+    </message>
+    <message>
+        <source>Types the digit 9</source>
+        <extracomment>What the digit key 9 does, as a screen reader says it after the key&apos;s name.</extracomment>
+        <translation>Escribe el dígito 9</translation>
+    </message>
+    <message>
+        <source>Types the digit 6</source>
+        <extracomment>What the digit key 6 does, as a screen reader says it after the key&apos;s name.</extracomment>
+        <translation>Escribe el dígito 6</translation>
+    </message>
+    <message>
+        <source>Types the digit 3</source>
+        <extracomment>What the digit key 3 does, as a screen reader says it after the key&apos;s name.</extracomment>
+        <translation>Escribe el dígito 3</translation>
+    </message>
+    <message>
+        <source>Point (.)</source>
+        <extracomment>The name a screen reader says for the key .: the decimal point. Keep the key&apos;s caption in brackets as it is.</extracomment>
+        <translation>Separador decimal (.)</translation>
+    </message>
+    <message>
+        <source>Types the decimal point</source>
+        <extracomment>What the key . does, as a screen reader says it after the key&apos;s name.</extracomment>
+        <translation>Escribe el separador decimal</translation>
+    </message>
+    <message>
+        <source>Divide (/)</source>
+        <extracomment>The name a screen reader says for the key /: divide. Keep the key&apos;s caption in brackets as it is.</extracomment>
+        <translation>Dividir (/)</translation>
+    </message>
+    <message>
+        <source>Takes the shown number as the dividend</source>
+        <extracomment>What the key / does, as a screen reader says it after the key&apos;s name (the the number to be divided).</extracomment>
+        <translation>Toma el número mostrado como dividendo</translation>
+    </message>
+    <message>
+        <source>Multiply (*)</source>
+        <extracomment>The name a screen reader says for the key *: multiply. Keep the key&apos;s caption in brackets as it is.</extracomment>
+        <translation>Multiplicar (*)</translation>
+    </message>
+    <message>
+        <source>Takes the shown number as the first factor</source>
+        <extracomment>What the key * does, as a screen reader says it after the key&apos;s name (the the first of the numbers multiplied).</extracomment>
+        <translation>Toma el número mostrado como primer factor</translation>
+    </message>
+    <message>
+        <source>Subtract (-)</source>
+        <extracomment>The name a screen reader says for the key -: subtract. Keep the key&apos;s caption in brackets as it is.</extracomment>
+        <translation>Restar (-)</translation>
+    </message>
+    <message>
+        <source>Takes the shown number as the minuend</source>
+        <extracomment>What the key - does, as a screen reader says it after the key&apos;s name (the the number from which another is subtracted).</extracomment>
+        <translation>Toma el número mostrado como minuendo</translation>
+    </message>
+    <message>
+        <source>Add (+)</source>
+        <extracomment>The name a screen reader says for the key +: add. Keep the key&apos;s caption in brackets as it is.</extracomment>
+        <translation>Sumar (+)</translation>
+    </message>
+    <message>
+        <source>Takes the shown number as the first addend</source>
+        <extracomment>What the key + does, as a screen reader says it after the key&apos;s name (the the first of the numbers added).</extracomment>
+        <translation>Toma el número mostrado como primer sumando</translation>
+    </message>
+    <message>
+        <source>Backspace</source>
+        <extracomment>The name a screen reader says for the key Backspace: the key that removes the last character; its caption is the English word.</extracomment>
+        <translation>Retroceso (Backspace)</translation>
+    </message>
+    <message>
+        <source>Removes the last character of the display</source>
+        <extracomment>What the key Backspace does, as a screen reader says it after the key&apos;s name.</extracomment>
+        <translation>Borra el último carácter de la pantalla</translation>
+    </message>
+    <message>
+        <source>Clear (C)</source>
+        <extracomment>The name a screen reader says for the key C: clear. Keep the key&apos;s caption in brackets as it is.</extracomment>
+        <translation>Borrar (C)</translation>
+    </message>
+    <message>
+        <source>Clears the display and the operands</source>
+        <extracomment>What the key C does, as a screen reader says it after the key&apos;s name.</extracomment>
+        <translation>Borra la pantalla y los operandos</translation>
+    </message>
+    <message>
+        <source>Square root (Sqrt)</source>
+        <extracomment>The name a screen reader says for the key Sqrt: square root. Keep the key&apos;s caption in brackets as it is.</extracomment>
+        <translation>Raíz cuadrada (Sqrt)</translation>
+    </message>
+    <message>
+        <source>Shows the square root of the shown number</source>
+        <extracomment>What the key Sqrt does, as a screen reader says it after the key&apos;s name.</extracomment>
+        <translation>Muestra la raíz cuadrada del número mostrado</translation>
+    </message>
+    <message>
+        <source>Reciprocal (1/X)</source>
+        <extracomment>The name a screen reader says for the key 1/X: reciprocal, one divided by the number. Keep the key&apos;s caption in brackets as it is.</extracomment>
+        <translation>Inverso (1/X)</translation>
+    </message>
+    <message>
+        <source>Shows one divided by the shown number</source>
+        <extracomment>What the key 1/X does, as a screen reader says it after the key&apos;s name.</extracomment>
+        <translation>Muestra uno dividido por el número mostrado</translation>
+    </message>
+    <message>
+        <source>Equals (=)</source>
+        <extracomment>The name a screen reader says for the key =: equals. Keep the key&apos;s caption in brackets as it is.</extracomment>
+        <translation>Igual (=)</translation>
+    </message>
+    <message>
+        <source>Evaluates the pending operation</source>
+        <extracomment>What the key = does, as a screen reader says it after the key&apos;s name.</extracomment>
+        <translation>Realiza la operación pendiente</translation>
     </message>
 </context>
 </TS>

@@ -28,7 +28,7 @@
     <name>deskcalc::CommandLine</name>
     <message>
         <source>A small, exact desktop calculator. The toolkit&apos;s own options, such as -platform and -style, are taken too.</source>
-        <extracomment>The first line of --help.</extracomment>
+        <extracomment>The first line of --help; -platform and -style are the toolkit&apos;s option names and stay as they are.</extracomment>
         <translation>Mały, dokładny kalkulator na pulpit. Przyjmowane są także własne opcje biblioteki interfejsu, takie jak -platform i -style.</translation>
     </message>
     <message>
@@ -68,6 +68,7 @@
     </message>
     <message>
         <source>the window system could not be started</source>
+        <extracomment>A start whose window system failed, no platform plug-in named; the line goes on with the toolkit&apos;s reasons, in English (&quot;deskcalc: …: could not connect to display&quot;).</extracomment>
         <translation>nie udało się uruchomić systemu okien</translation>
     </message>
 </context>
@@ -82,6 +83,224 @@
         <source>The key stopped on an unexpected error</source>
         <extracomment>An error message: a key stopped on an error nobody foresaw.</extracomment>
         <translation>Działanie klawisza przerwał nieoczekiwany błąd</translation>
+    </message>
+</context>
+<context>
+    <name>screen reader</name>
+    <message>
+        <source>Display</source>
+        <extracomment>The name a screen reader says for the display box, where numbers are typed and results shown.</extracomment>
+        <translation>Wyświetlacz</translation>
+    </message>
+    <message>
+        <source>The number being typed, or the last result; its first line is what the keys read</source>
+        <extracomment>What a screen reader says of the display box after its name.</extracomment>
+        <translation>Wpisywana liczba albo ostatni wynik; klawisze odczytują pierwszy wiersz wyświetlacza</translation>
+    </message>
+    <message>
+        <source>Trace of the last evaluation: operator code, result, second operand, result</source>
+        <extracomment>What a screen reader says of the trace, a line of figures under the keys that shows the last evaluation.</extracomment>
+        <translation>Przebieg ostatniego obliczenia: kod operatora, wynik, drugi argument, wynik</translation>
+    </message>
+    <message>
+        <source>Memory recall (MR)</source>
+        <extracomment>The name a screen reader says for the key MR: memory recall. Keep the key&apos;s caption in brackets as it is.</extracomment>
+        <translation>Przywołaj pamięć (MR)</translation>
+    </message>
+    <message>
+        <source>Shows the value held in memory</source>
+        <extracomment>What the key MR does, as a screen reader says it after the key&apos;s name.</extracomment>
+        <translation>Pokazuje wartość zapisaną w pamięci</translation>
+    </message>
+    <message>
+        <source>Memory clear (MC)</source>
+        <extracomment>The name a screen reader says for the key MC: memory clear. Keep the key&apos;s caption in brackets as it is.</extracomment>
+        <translation>Wyczyść pamięć (MC)</translation>
+    </message>
+    <message>
+        <source>Sets the memory to zero</source>
+        <extracomment>What the key MC does, as a screen reader says it after the key&apos;s name.</extracomment>
+        <translation>Zeruje pamięć</translation>
+    </message>
+    <message>
+        <source>Memory add (M+)</source>
+        <extracomment>The name a screen reader says for the key M+: add to memory. Keep the key&apos;s caption in brackets as it is.</extracomment>
+        <translation>Dodaj do pamięci (M+)</translation>
+    </message>
+    <message>
+        <source>Adds the shown number to the memory</source>
+        <extracomment>What the key M+ does, as a screen reader says it after the key&apos;s name.</extracomment>
+        <translation>Dodaje pokazaną liczbę do pamięci</translation>
+    </message>
+    <message>
+        <source>Memory subtract (M-)</source>
+        <extracomment>The name a screen reader says for the key M-: subtract from memory. Keep the key&apos;s caption in brackets as it is.</extracomment>
+        <translation>Odejmij od pamięci (M-)</translation>
+    </message>
+    <message>
+        <source>Subtracts the shown number from the memory</source>
+        <extracomment>What the key M- does, as a screen reader says it after the key&apos;s name.</extracomment>
+        <translation>Odejmuje pokazaną liczbę od pamięci</translation>
+    </message>
+    <message>
+        <source>Types the digit 7</source>
+        <extracomment>What the digit key 7 does, as a screen reader says it after the key&apos;s name.</extracomment>
+        <translation>Wpisuje cyfrę 7</translation>
+    </message>
+    <message>
+        <source>Types the digit 4</source>
+        <extracomment>What the digit key 4 does, as a screen reader says it after the key&apos;s name.</extracomment>
+        <translation>Wpisuje cyfrę 4</translation>
+    </message>
+    <message>
+        <source>Types the digit 1</source>
+        <extracomment>What the digit key 1 does, as a screen reader says it after the key&apos;s name.</extracomment>
+        <translation>Wpisuje cyfrę 1</translation>
+    </message>
+    <message>
+        <source>Types the digit 0</source>
+        <extracomment>What the digit key 0 does, as a screen reader says it after the key&apos;s name.</extracomment>
+        <translation>Wpisuje cyfrę 0</translation>
+    </message>
+    <message>
+        <source>Types the digit 8</source>
+        <extracomment>What the digit key 8 does, as a screen reader says it after the key&apos;s name.</extracomment>
+        <translation>Wpisuje cyfrę 8</translation>
+    </message>
+    <message>
+        <source>Types the digit 5</source>
+        <extracomment>What the digit key 5 does, as a screen reader says it after the key&apos;s name.</extracomment>
+        <translation>Wpisuje cyfrę 5</translation>
+    </message>
+    <message>
+        <source>Types the digit 2</source>
+        <extracomment>What the digit key 2 does, as a screen reader says it after the key&apos;s name.</extracomment>
+        <translation>Wpisuje cyfrę 2</translation>
+    </message>
+    <message>
+        <source>Change sign (-/+)</source>
+        <extracomment>The name a screen reader says for the key -/+: change sign. Keep the key&apos;s caption in brackets as it is.</extracomment>
+        <translation>Zmień znak (-/+)</translation>
+    </message>
+    <message>
+        <source>Changes the sign of the shown number</source>
+        <extracomment>What the key -/+ does, as a screen reader says it after the key&apos;s name.</extracomment>
+        <translation>Zmienia znak pokazanej liczby</translation>
+    </message>
+    <message>
+        <source>Types the digit 9</source>
+        <extracomment>What the digit key 9 does, as a screen reader says it after the key&apos;s name.</extracomment>
+        <translation>Wpisuje cyfrę 9</translation>
+    </message>
+    <message>
+        <source>Types the digit 6</source>
+        <extracomment>What the digit key 6 does, as a screen reader says it after the key&apos;s name.</extracomment>
+        <translation>Wpisuje cyfrę 6</translation>
+    </message>
+    <message>
+        <source>Types the digit 3</source>
+        <extracomment>What the digit key 3 does, as a screen reader says it after the key&apos;s name.</extracomment>
+        <translation>Wpisuje cyfrę 3</translation>
+    </message>
+    <message>
+        <source>Point (.)</source>
+        <extracomment>The name a screen reader says for the key .: the decimal point. Keep the key&apos;s caption in brackets as it is.</extracomment>
+        <translation>Separator dziesiętny (.)</translation>
+    </message>
+    <message>
+        <source>Types the decimal point</source>
+        <extracomment>What the key . does, as a screen reader says it after the key&apos;s name.</extracomment>
+        <translation>Wpisuje separator dziesiętny</translation>
+    </message>
+    <message>
+        <source>Divide (/)</source>
+        <extracomment>The name a screen reader says for the key /: divide. Keep the key&apos;s caption in brackets as it is.</extracomment>
+        <translation>Dziel (/)</translation>
+    </message>
+    <message>
+        <source>Takes the shown number as the dividend</source>
+        <extracomment>What the key / does, as a screen reader says it after the key&apos;s name (the the number to be divided).</extracomment>
+        <translation>Przyjmuje pokazaną liczbę jako dzielną</translation>
+    </message>
+    <message>
+        <source>Multiply (*)</source>
+        <extracomment>The name a screen reader says for the key *: multiply. Keep the key&apos;s caption in brackets as it is.</extracomment>
+        <translation>Mnóż (*)</translation>
+    </message>
+    <message>
+        <source>Takes the shown number as the first factor</source>
+        <extracomment>What the key * does, as a screen reader says it after the key&apos;s name (the the first of the numbers multiplied).</extracomment>
+        <translation>Przyjmuje pokazaną liczbę jako pierwszy czynnik</translation>
+    </message>
+    <message>
+        <source>Subtract (-)</source>
+        <extracomment>The name a screen reader says for the key -: subtract. Keep the key&apos;s caption in brackets as it is.</extracomment>
+        <translation>Odejmij (-)</translation>
+    </message>
+    <message>
+        <source>Takes the shown number as the minuend</source>
+        <extracomment>What the key - does, as a screen reader says it after the key&apos;s name (the the number from which another is subtracted).</extracomment>
+        <translation>Przyjmuje pokazaną liczbę jako odjemną</translation>
+    </message>
+    <message>
+        <source>Add (+)</source>
+        <extracomment>The name a screen reader says for the key +: add. Keep the key&apos;s caption in brackets as it is.</extracomment>
+        <translation>Dodaj (+)</translation>
+    </message>
+    <message>
+        <source>Takes the shown number as the first addend</source>
+        <extracomment>What the key + does, as a screen reader says it after the key&apos;s name (the the first of the numbers added).</extracomment>
+        <translation>Przyjmuje pokazaną liczbę jako pierwszy składnik</translation>
+    </message>
+    <message>
+        <source>Backspace</source>
+        <extracomment>The name a screen reader says for the key Backspace: the key that removes the last character; its caption is the English word.</extracomment>
+        <translation>Usuń znak (Backspace)</translation>
+    </message>
+    <message>
+        <source>Removes the last character of the display</source>
+        <extracomment>What the key Backspace does, as a screen reader says it after the key&apos;s name.</extracomment>
+        <translation>Usuwa ostatni znak z wyświetlacza</translation>
+    </message>
+    <message>
+        <source>Clear (C)</source>
+        <extracomment>The name a screen reader says for the key C: clear. Keep the key&apos;s caption in brackets as it is.</extracomment>
+        <translation>Wyczyść (C)</translation>
+    </message>
+    <message>
+        <source>Clears the display and the operands</source>
+        <extracomment>What the key C does, as a screen reader says it after the key&apos;s name.</extracomment>
+        <translation>Czyści wyświetlacz i argumenty</translation>
+    </message>
+    <message>
+        <source>Square root (Sqrt)</source>
+        <extracomment>The name a screen reader says for the key Sqrt: square root. Keep the key&apos;s caption in brackets as it is.</extracomment>
+        <translation>Pierwiastek kwadratowy (Sqrt)</translation>
+    </message>
+    <message>
+        <source>Shows the square root of the shown number</source>
+        <extracomment>What the key Sqrt does, as a screen reader says it after the key&apos;s name.</extracomment>
+        <translation>Pokazuje pierwiastek kwadratowy pokazanej liczby</translation>
+    </message>
+    <message>
+        <source>Reciprocal (1/X)</source>
+        <extracomment>The name a screen reader says for the key 1/X: reciprocal, one divided by the number. Keep the key&apos;s caption in brackets as it is.</extracomment>
+        <translation>Odwrotność (1/X)</translation>
+    </message>
+    <message>
+        <source>Shows one divided by the shown number</source>
+        <extracomment>What the key 1/X does, as a screen reader says it after the key&apos;s name.</extracomment>
+        <translation>Pokazuje wynik dzielenia jedynki przez pokazaną liczbę</translation>
+    </message>
+    <message>
+        <source>Equals (=)</source>
+        <extracomment>The name a screen reader says for the key =: equals. Keep the key&apos;s caption in brackets as it is.</extracomment>
+        <translation>Równa się (=)</translation>
+    </message>
+    <message>
+        <source>Evaluates the pending operation</source>
+        <extracomment>What the key = does, as a screen reader says it after the key&apos;s name.</extracomment>
+        <translation>Wykonuje oczekujące działanie</translation>
     </message>
 </context>
 </TS>

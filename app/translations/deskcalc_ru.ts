@@ -28,7 +28,7 @@
     <name>deskcalc::CommandLine</name>
     <message>
         <source>A small, exact desktop calculator. The toolkit&apos;s own options, such as -platform and -style, are taken too.</source>
-        <extracomment>The first line of --help.</extracomment>
+        <extracomment>The first line of --help; -platform and -style are the toolkit&apos;s option names and stay as they are.</extracomment>
         <translation>Небольшой точный настольный калькулятор. Принимаются также собственные параметры инструментария, например -platform и -style.</translation>
     </message>
     <message>
@@ -68,6 +68,7 @@
     </message>
     <message>
         <source>the window system could not be started</source>
+        <extracomment>A start whose window system failed, no platform plug-in named; the line goes on with the toolkit&apos;s reasons, in English (&quot;deskcalc: …: could not connect to display&quot;).</extracomment>
         <translation>не удалось запустить оконную систему</translation>
     </message>
 </context>
@@ -82,6 +83,224 @@
         <source>The key stopped on an unexpected error</source>
         <extracomment>An error message: a key stopped on an error nobody foresaw.</extracomment>
         <translation>Операция клавиши прервана непредвиденной ошибкой</translation>
+    </message>
+</context>
+<context>
+    <name>screen reader</name>
+    <message>
+        <source>Display</source>
+        <extracomment>The name a screen reader says for the display box, where numbers are typed and results shown.</extracomment>
+        <translation>Дисплей</translation>
+    </message>
+    <message>
+        <source>The number being typed, or the last result; its first line is what the keys read</source>
+        <extracomment>What a screen reader says of the display box after its name.</extracomment>
+        <translation>Вводимое число или последний результат; клавиши читают первую строку дисплея</translation>
+    </message>
+    <message>
+        <source>Trace of the last evaluation: operator code, result, second operand, result</source>
+        <extracomment>What a screen reader says of the trace, a line of figures under the keys that shows the last evaluation.</extracomment>
+        <translation>Ход последнего вычисления: код операции, результат, второй операнд, результат</translation>
+    </message>
+    <message>
+        <source>Memory recall (MR)</source>
+        <extracomment>The name a screen reader says for the key MR: memory recall. Keep the key&apos;s caption in brackets as it is.</extracomment>
+        <translation>Вызвать из памяти (MR)</translation>
+    </message>
+    <message>
+        <source>Shows the value held in memory</source>
+        <extracomment>What the key MR does, as a screen reader says it after the key&apos;s name.</extracomment>
+        <translation>Показывает значение, хранящееся в памяти</translation>
+    </message>
+    <message>
+        <source>Memory clear (MC)</source>
+        <extracomment>The name a screen reader says for the key MC: memory clear. Keep the key&apos;s caption in brackets as it is.</extracomment>
+        <translation>Очистить память (MC)</translation>
+    </message>
+    <message>
+        <source>Sets the memory to zero</source>
+        <extracomment>What the key MC does, as a screen reader says it after the key&apos;s name.</extracomment>
+        <translation>Обнуляет память</translation>
+    </message>
+    <message>
+        <source>Memory add (M+)</source>
+        <extracomment>The name a screen reader says for the key M+: add to memory. Keep the key&apos;s caption in brackets as it is.</extracomment>
+        <translation>Прибавить к памяти (M+)</translation>
+    </message>
+    <message>
+        <source>Adds the shown number to the memory</source>
+        <extracomment>What the key M+ does, as a screen reader says it after the key&apos;s name.</extracomment>
+        <translation>Прибавляет показанное число к памяти</translation>
+    </message>
+    <message>
+        <source>Memory subtract (M-)</source>
+        <extracomment>The name a screen reader says for the key M-: subtract from memory. Keep the key&apos;s caption in brackets as it is.</extracomment>
+        <translation>Вычесть из памяти (M-)</translation>
+    </message>
+    <message>
+        <source>Subtracts the shown number from the memory</source>
+        <extracomment>What the key M- does, as a screen reader says it after the key&apos;s name.</extracomment>
+        <translation>Вычитает показанное число из памяти</translation>
+    </message>
+    <message>
+        <source>Types the digit 7</source>
+        <extracomment>What the digit key 7 does, as a screen reader says it after the key&apos;s name.</extracomment>
+        <translation>Вводит цифру 7</translation>
+    </message>
+    <message>
+        <source>Types the digit 4</source>
+        <extracomment>What the digit key 4 does, as a screen reader says it after the key&apos;s name.</extracomment>
+        <translation>Вводит цифру 4</translation>
+    </message>
+    <message>
+        <source>Types the digit 1</source>
+        <extracomment>What the digit key 1 does, as a screen reader says it after the key&apos;s name.</extracomment>
+        <translation>Вводит цифру 1</translation>
+    </message>
+    <message>
+        <source>Types the digit 0</source>
+        <extracomment>What the digit key 0 does, as a screen reader says it after the key&apos;s name.</extracomment>
+        <translation>Вводит цифру 0</translation>
+    </message>
+    <message>
+        <source>Types the digit 8</source>
+        <extracomment>What the digit key 8 does, as a screen reader says it after the key&apos;s name.</extracomment>
+        <translation>Вводит цифру 8</translation>
+    </message>
+    <message>
+        <source>Types the digit 5</source>
+        <extracomment>What the digit key 5 does, as a screen reader says it after the key&apos;s name.</extracomment>
+        <translation>Вводит цифру 5</translation>
+    </message>
+    <message>
+        <source>Types the digit 2</source>
+        <extracomment>What the digit key 2 does, as a screen reader says it after the key&apos;s name.</extracomment>
+        <translation>Вводит цифру 2</translation>
+    </message>
+    <message>
+        <source>Change sign (-/+)</source>
+        <extracomment>The name a screen reader says for the key -/+: change sign. Keep the key&apos;s caption in brackets as it is.</extracomment>
+        <translation>Сменить знак (-/+)</translation>
+    </message>
+    <message>
+        <source>Changes the sign of the shown number</source>
+        <extracomment>What the key -/+ does, as a screen reader says it after the key&apos;s name.</extracomment>
+        <translation>Меняет знак показанного числа</translation>
+    </message>
+    <message>
+        <source>Types the digit 9</source>
+        <extracomment>What the digit key 9 does, as a screen reader says it after the key&apos;s name.</extracomment>
+        <translation>Вводит цифру 9</translation>
+    </message>
+    <message>
+        <source>Types the digit 6</source>
+        <extracomment>What the digit key 6 does, as a screen reader says it after the key&apos;s name.</extracomment>
+        <translation>Вводит цифру 6</translation>
+    </message>
+    <message>
+        <source>Types the digit 3</source>
+        <extracomment>What the digit key 3 does, as a screen reader says it after the key&apos;s name.</extracomment>
+        <translation>Вводит цифру 3</translation>
+    </message>
+    <message>
+        <source>Point (.)</source>
+        <extracomment>The name a screen reader says for the key .: the decimal point. Keep the key&apos;s caption in brackets as it is.</extracomment>
+        <translation>Десятичный разделитель (.)</translation>
+    </message>
+    <message>
+        <source>Types the decimal point</source>
+        <extracomment>What the key . does, as a screen reader says it after the key&apos;s name.</extracomment>
+        <translation>Вводит десятичный разделитель</translation>
+    </message>
+    <message>
+        <source>Divide (/)</source>
+        <extracomment>The name a screen reader says for the key /: divide. Keep the key&apos;s caption in brackets as it is.</extracomment>
+        <translation>Разделить (/)</translation>
+    </message>
+    <message>
+        <source>Takes the shown number as the dividend</source>
+        <extracomment>What the key / does, as a screen reader says it after the key&apos;s name (the the number to be divided).</extracomment>
+        <translation>Берёт показанное число как делимое</translation>
+    </message>
+    <message>
+        <source>Multiply (*)</source>
+        <extracomment>The name a screen reader says for the key *: multiply. Keep the key&apos;s caption in brackets as it is.</extracomment>
+        <translation>Умножить (*)</translation>
+    </message>
+    <message>
+        <source>Takes the shown number as the first factor</source>
+        <extracomment>What the key * does, as a screen reader says it after the key&apos;s name (the the first of the numbers multiplied).</extracomment>
+        <translation>Берёт показанное число как первый множитель</translation>
+    </message>
+    <message>
+        <source>Subtract (-)</source>
+        <extracomment>The name a screen reader says for the key -: subtract. Keep the key&apos;s caption in brackets as it is.</extracomment>
+        <translation>Вычесть (-)</translation>
+    </message>
+    <message>
+        <source>Takes the shown number as the minuend</source>
+        <extracomment>What the key - does, as a screen reader says it after the key&apos;s name (the the number from which another is subtracted).</extracomment>
+        <translation>Берёт показанное число как уменьшаемое</translation>
+    </message>
+    <message>
+        <source>Add (+)</source>
+        <extracomment>The name a screen reader says for the key +: add. Keep the key&apos;s caption in brackets as it is.</extracomment>
+        <translation>Сложить (+)</translation>
+    </message>
+    <message>
+        <source>Takes the shown number as the first addend</source>
+        <extracomment>What the key + does, as a screen reader says it after the key&apos;s name (the the first of the numbers added).</extracomment>
+        <translation>Берёт показанное число как первое слагаемое</translation>
+    </message>
+    <message>
+        <source>Backspace</source>
+        <extracomment>The name a screen reader says for the key Backspace: the key that removes the last character; its caption is the English word.</extracomment>
+        <translation>Удалить символ (Backspace)</translation>
+    </message>
+    <message>
+        <source>Removes the last character of the display</source>
+        <extracomment>What the key Backspace does, as a screen reader says it after the key&apos;s name.</extracomment>
+        <translation>Удаляет последний символ на дисплее</translation>
+    </message>
+    <message>
+        <source>Clear (C)</source>
+        <extracomment>The name a screen reader says for the key C: clear. Keep the key&apos;s caption in brackets as it is.</extracomment>
+        <translation>Сбросить (C)</translation>
+    </message>
+    <message>
+        <source>Clears the display and the operands</source>
+        <extracomment>What the key C does, as a screen reader says it after the key&apos;s name.</extracomment>
+        <translation>Очищает дисплей и операнды</translation>
+    </message>
+    <message>
+        <source>Square root (Sqrt)</source>
+        <extracomment>The name a screen reader says for the key Sqrt: square root. Keep the key&apos;s caption in brackets as it is.</extracomment>
+        <translation>Квадратный корень (Sqrt)</translation>
+    </message>
+    <message>
+        <source>Shows the square root of the shown number</source>
+        <extracomment>What the key Sqrt does, as a screen reader says it after the key&apos;s name.</extracomment>
+        <translation>Показывает квадратный корень из показанного числа</translation>
+    </message>
+    <message>
+        <source>Reciprocal (1/X)</source>
+        <extracomment>The name a screen reader says for the key 1/X: reciprocal, one divided by the number. Keep the key&apos;s caption in brackets as it is.</extracomment>
+        <translation>Обратное число (1/X)</translation>
+    </message>
+    <message>
+        <source>Shows one divided by the shown number</source>
+        <extracomment>What the key 1/X does, as a screen reader says it after the key&apos;s name.</extracomment>
+        <translation>Показывает единицу, делённую на показанное число</translation>
+    </message>
+    <message>
+        <source>Equals (=)</source>
+        <extracomment>The name a screen reader says for the key =: equals. Keep the key&apos;s caption in brackets as it is.</extracomment>
+        <translation>Равно (=)</translation>
+    </message>
+    <message>
+        <source>Evaluates the pending operation</source>
+        <extracomment>What the key = does, as a screen reader says it after the key&apos;s name.</extracomment>
+        <translation>Выполняет отложенную операцию</translation>
     </message>
 </context>
 </TS>

@@ -28,7 +28,7 @@
     <name>deskcalc::CommandLine</name>
     <message>
         <source>A small, exact desktop calculator. The toolkit&apos;s own options, such as -platform and -style, are taken too.</source>
-        <extracomment>The first line of --help.</extracomment>
+        <extracomment>The first line of --help; -platform and -style are the toolkit&apos;s option names and stay as they are.</extracomment>
         <translation>Невеликий точний калькулятор для стільниці. Приймаються також власні параметри інструментарію, наприклад -platform і -style.</translation>
     </message>
     <message>
@@ -68,6 +68,7 @@
     </message>
     <message>
         <source>the window system could not be started</source>
+        <extracomment>A start whose window system failed, no platform plug-in named; the line goes on with the toolkit&apos;s reasons, in English (&quot;deskcalc: …: could not connect to display&quot;).</extracomment>
         <translation>не вдалося запустити віконну систему</translation>
     </message>
 </context>
@@ -82,6 +83,224 @@
         <source>The key stopped on an unexpected error</source>
         <extracomment>An error message: a key stopped on an error nobody foresaw.</extracomment>
         <translation>Дію клавіші перервано непередбаченою помилкою</translation>
+    </message>
+</context>
+<context>
+    <name>screen reader</name>
+    <message>
+        <source>Display</source>
+        <extracomment>The name a screen reader says for the display box, where numbers are typed and results shown.</extracomment>
+        <translation>Дисплей</translation>
+    </message>
+    <message>
+        <source>The number being typed, or the last result; its first line is what the keys read</source>
+        <extracomment>What a screen reader says of the display box after its name.</extracomment>
+        <translation>Число, що вводиться, або останній результат; клавіші читають перший рядок дисплея</translation>
+    </message>
+    <message>
+        <source>Trace of the last evaluation: operator code, result, second operand, result</source>
+        <extracomment>What a screen reader says of the trace, a line of figures under the keys that shows the last evaluation.</extracomment>
+        <translation>Хід останнього обчислення: код операції, результат, другий операнд, результат</translation>
+    </message>
+    <message>
+        <source>Memory recall (MR)</source>
+        <extracomment>The name a screen reader says for the key MR: memory recall. Keep the key&apos;s caption in brackets as it is.</extracomment>
+        <translation>Викликати з пам’яті (MR)</translation>
+    </message>
+    <message>
+        <source>Shows the value held in memory</source>
+        <extracomment>What the key MR does, as a screen reader says it after the key&apos;s name.</extracomment>
+        <translation>Показує значення, що зберігається в пам’яті</translation>
+    </message>
+    <message>
+        <source>Memory clear (MC)</source>
+        <extracomment>The name a screen reader says for the key MC: memory clear. Keep the key&apos;s caption in brackets as it is.</extracomment>
+        <translation>Очистити пам’ять (MC)</translation>
+    </message>
+    <message>
+        <source>Sets the memory to zero</source>
+        <extracomment>What the key MC does, as a screen reader says it after the key&apos;s name.</extracomment>
+        <translation>Обнуляє пам’ять</translation>
+    </message>
+    <message>
+        <source>Memory add (M+)</source>
+        <extracomment>The name a screen reader says for the key M+: add to memory. Keep the key&apos;s caption in brackets as it is.</extracomment>
+        <translation>Додати до пам’яті (M+)</translation>
+    </message>
+    <message>
+        <source>Adds the shown number to the memory</source>
+        <extracomment>What the key M+ does, as a screen reader says it after the key&apos;s name.</extracomment>
+        <translation>Додає показане число до пам’яті</translation>
+    </message>
+    <message>
+        <source>Memory subtract (M-)</source>
+        <extracomment>The name a screen reader says for the key M-: subtract from memory. Keep the key&apos;s caption in brackets as it is.</extracomment>
+        <translation>Відняти від пам’яті (M-)</translation>
+    </message>
+    <message>
+        <source>Subtracts the shown number from the memory</source>
+        <extracomment>What the key M- does, as a screen reader says it after the key&apos;s name.</extracomment>
+        <translation>Віднімає показане число від пам’яті</translation>
+    </message>
+    <message>
+        <source>Types the digit 7</source>
+        <extracomment>What the digit key 7 does, as a screen reader says it after the key&apos;s name.</extracomment>
+        <translation>Вводить цифру 7</translation>
+    </message>
+    <message>
+        <source>Types the digit 4</source>
+        <extracomment>What the digit key 4 does, as a screen reader says it after the key&apos;s name.</extracomment>
+        <translation>Вводить цифру 4</translation>
+    </message>
+    <message>
+        <source>Types the digit 1</source>
+        <extracomment>What the digit key 1 does, as a screen reader says it after the key&apos;s name.</extracomment>
+        <translation>Вводить цифру 1</translation>
+    </message>
+    <message>
+        <source>Types the digit 0</source>
+        <extracomment>What the digit key 0 does, as a screen reader says it after the key&apos;s name.</extracomment>
+        <translation>Вводить цифру 0</translation>
+    </message>
+    <message>
+        <source>Types the digit 8</source>
+        <extracomment>What the digit key 8 does, as a screen reader says it after the key&apos;s name.</extracomment>
+        <translation>Вводить цифру 8</translation>
+    </message>
+    <message>
+        <source>Types the digit 5</source>
+        <extracomment>What the digit key 5 does, as a screen reader says it after the key&apos;s name.</extracomment>
+        <translation>Вводить цифру 5</translation>
+    </message>
+    <message>
+        <source>Types the digit 2</source>
+        <extracomment>What the digit key 2 does, as a screen reader says it after the key&apos;s name.</extracomment>
+        <translation>Вводить цифру 2</translation>
+    </message>
+    <message>
+        <source>Change sign (-/+)</source>
+        <extracomment>The name a screen reader says for the key -/+: change sign. Keep the key&apos;s caption in brackets as it is.</extracomment>
+        <translation>Змінити знак (-/+)</translation>
+    </message>
+    <message>
+        <source>Changes the sign of the shown number</source>
+        <extracomment>What the key -/+ does, as a screen reader says it after the key&apos;s name.</extracomment>
+        <translation>Змінює знак показаного числа</translation>
+    </message>
+    <message>
+        <source>Types the digit 9</source>
+        <extracomment>What the digit key 9 does, as a screen reader says it after the key&apos;s name.</extracomment>
+        <translation>Вводить цифру 9</translation>
+    </message>
+    <message>
+        <source>Types the digit 6</source>
+        <extracomment>What the digit key 6 does, as a screen reader says it after the key&apos;s name.</extracomment>
+        <translation>Вводить цифру 6</translation>
+    </message>
+    <message>
+        <source>Types the digit 3</source>
+        <extracomment>What the digit key 3 does, as a screen reader says it after the key&apos;s name.</extracomment>
+        <translation>Вводить цифру 3</translation>
+    </message>
+    <message>
+        <source>Point (.)</source>
+        <extracomment>The name a screen reader says for the key .: the decimal point. Keep the key&apos;s caption in brackets as it is.</extracomment>
+        <translation>Десятковий роздільник (.)</translation>
+    </message>
+    <message>
+        <source>Types the decimal point</source>
+        <extracomment>What the key . does, as a screen reader says it after the key&apos;s name.</extracomment>
+        <translation>Вводить десятковий роздільник</translation>
+    </message>
+    <message>
+        <source>Divide (/)</source>
+        <extracomment>The name a screen reader says for the key /: divide. Keep the key&apos;s caption in brackets as it is.</extracomment>
+        <translation>Поділити (/)</translation>
+    </message>
+    <message>
+        <source>Takes the shown number as the dividend</source>
+        <extracomment>What the key / does, as a screen reader says it after the key&apos;s name (the the number to be divided).</extracomment>
+        <translation>Бере показане число як ділене</translation>
+    </message>
+    <message>
+        <source>Multiply (*)</source>
+        <extracomment>The name a screen reader says for the key *: multiply. Keep the key&apos;s caption in brackets as it is.</extracomment>
+        <translation>Помножити (*)</translation>
+    </message>
+    <message>
+        <source>Takes the shown number as the first factor</source>
+        <extracomment>What the key * does, as a screen reader says it after the key&apos;s name (the the first of the numbers multiplied).</extracomment>
+        <translation>Бере показане число як перший множник</translation>
+    </message>
+    <message>
+        <source>Subtract (-)</source>
+        <extracomment>The name a screen reader says for the key -: subtract. Keep the key&apos;s caption in brackets as it is.</extracomment>
+        <translation>Відняти (-)</translation>
+    </message>
+    <message>
+        <source>Takes the shown number as the minuend</source>
+        <extracomment>What the key - does, as a screen reader says it after the key&apos;s name (the the number from which another is subtracted).</extracomment>
+        <translation>Бере показане число як зменшуване</translation>
+    </message>
+    <message>
+        <source>Add (+)</source>
+        <extracomment>The name a screen reader says for the key +: add. Keep the key&apos;s caption in brackets as it is.</extracomment>
+        <translation>Додати (+)</translation>
+    </message>
+    <message>
+        <source>Takes the shown number as the first addend</source>
+        <extracomment>What the key + does, as a screen reader says it after the key&apos;s name (the the first of the numbers added).</extracomment>
+        <translation>Бере показане число як перший доданок</translation>
+    </message>
+    <message>
+        <source>Backspace</source>
+        <extracomment>The name a screen reader says for the key Backspace: the key that removes the last character; its caption is the English word.</extracomment>
+        <translation>Видалити символ (Backspace)</translation>
+    </message>
+    <message>
+        <source>Removes the last character of the display</source>
+        <extracomment>What the key Backspace does, as a screen reader says it after the key&apos;s name.</extracomment>
+        <translation>Видаляє останній символ на дисплеї</translation>
+    </message>
+    <message>
+        <source>Clear (C)</source>
+        <extracomment>The name a screen reader says for the key C: clear. Keep the key&apos;s caption in brackets as it is.</extracomment>
+        <translation>Скинути (C)</translation>
+    </message>
+    <message>
+        <source>Clears the display and the operands</source>
+        <extracomment>What the key C does, as a screen reader says it after the key&apos;s name.</extracomment>
+        <translation>Очищає дисплей і операнди</translation>
+    </message>
+    <message>
+        <source>Square root (Sqrt)</source>
+        <extracomment>The name a screen reader says for the key Sqrt: square root. Keep the key&apos;s caption in brackets as it is.</extracomment>
+        <translation>Квадратний корінь (Sqrt)</translation>
+    </message>
+    <message>
+        <source>Shows the square root of the shown number</source>
+        <extracomment>What the key Sqrt does, as a screen reader says it after the key&apos;s name.</extracomment>
+        <translation>Показує квадратний корінь із показаного числа</translation>
+    </message>
+    <message>
+        <source>Reciprocal (1/X)</source>
+        <extracomment>The name a screen reader says for the key 1/X: reciprocal, one divided by the number. Keep the key&apos;s caption in brackets as it is.</extracomment>
+        <translation>Обернене число (1/X)</translation>
+    </message>
+    <message>
+        <source>Shows one divided by the shown number</source>
+        <extracomment>What the key 1/X does, as a screen reader says it after the key&apos;s name.</extracomment>
+        <translation>Показує одиницю, поділену на показане число</translation>
+    </message>
+    <message>
+        <source>Equals (=)</source>
+        <extracomment>The name a screen reader says for the key =: equals. Keep the key&apos;s caption in brackets as it is.</extracomment>
+        <translation>Дорівнює (=)</translation>
+    </message>
+    <message>
+        <source>Evaluates the pending operation</source>
+        <extracomment>What the key = does, as a screen reader says it after the key&apos;s name.</extracomment>
+        <translation>Виконує відкладену операцію</translation>
     </message>
 </context>
 </TS>

@@ -1,10 +1,17 @@
 # SPDX-License-Identifier: MIT
 """Reads and drives the running deskcalc through the accessibility bus, as a screen reader would.
 
-  a11y_check.py check        every check below; exits 0 when all pass
-  a11y_check.py press NAME   presses the key of that accessible name (returns once it is handled)
+  a11y_check.py check                  every check below; exits 0 when all pass
+  a11y_check.py press NAME             presses the key of that accessible name (returns once it is
+                                       handled)
+  a11y_check.py texts                  prints what a screen reader says of the keys, the display box
+                                       and the trace label (a JSON list, in the tree's order)
+  a11y_check.py translated EN LANG     every text of the dump LANG translates the same text of the
+                                       English dump EN, but a key's name that is its digit
 """
+import json
 import os
+import re
 import subprocess
 import sys
 import time
@@ -155,8 +162,56 @@ def check():
     print("a11y: all checks passed")
 
 
+def spoken_texts(root):
+    """(control, what, text) of every name and description a screen reader says of the window's
+    controls; the trace label's name is the trace itself, in no language."""
+    display = [node for node in with_role(root, Atspi.Role.TEXT)
+               if node.get_state_set().contains(Atspi.StateType.EDITABLE)]
+    texts = []
+    for role, nodes in (("key", with_role(root, Atspi.Role.PUSH_BUTTON)), ("display", display),
+                        ("trace", with_role(root, Atspi.Role.LABEL))):
+        for index, node in enumerate(nodes):
+            if role != "trace":
+                texts.append((f"{role} {index}", "name", node.get_name()))
+            texts.append((f"{role} {index}", "description", node.get_description()))
+    return texts
+
+
+def dump_texts():
+    root = wait_for("the window Form1 on the accessibility bus", form)
+    wait_for("the display to read '0'", lambda: text_of(display_of(root)) == "0")
+    json.dump(spoken_texts(root), sys.stdout, ensure_ascii=False)
+
+
+def display_of(root):
+    return next(node for node in with_role(root, Atspi.Role.TEXT)
+                if node.get_state_set().contains(Atspi.StateType.EDITABLE))
+
+
+# The one text that stays as it is in every language: a key's name that is its digit.
+STAYS = re.compile(r"[0-9]")
+
+
+def translated(english_path, language_path):
+    with open(english_path, encoding="utf-8") as english_file, open(language_path, encoding="utf-8") as language_file:
+        english, language = json.load(english_file), json.load(language_file)
+    if not english:
+        fail(f"{english_path}: no texts")
+    if [text[:2] for text in english] != [text[:2] for text in language]:
+        fail(f"{language_path}: the controls differ from English's")
+    untranslated = [f"{control} {what}: {source!r}"
+                    for (control, what, source), (_, _, said) in zip(english, language)
+                    if not said or (said == source and not (what == "name" and STAYS.fullmatch(source)))]
+    if untranslated:
+        fail(f"{language_path}: {len(untranslated)} texts stay English: {'; '.join(untranslated)}")
+
+
 if __name__ == "__main__":
     if sys.argv[1:2] == ["press"]:
         press(wait_for("the window Form1", form), sys.argv[2])
+    elif sys.argv[1:2] == ["texts"]:
+        dump_texts()
+    elif sys.argv[1:2] == ["translated"]:
+        translated(sys.argv[2], sys.argv[3])
     else:
         check()

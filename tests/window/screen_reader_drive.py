@@ -7,13 +7,20 @@ OUTPUT: '...'" line in it is an utterance, spoken while Orca handled the event i
   screen_reader_drive.py keys SPEECH PLACES    checks what flat review needs of every key, then works the
                                                keys of STEPS, through their Press action and by pointer
                                                clicks (xdotool), each once its display line shows and
-                                               Orca has spoken what it should
-  screen_reader_drive.py judge SPEECH          after Orca has ended: the display line of every key that
+                                               Orca has spoken what it should; before them, reviews the
+                                               first row of keys (flat review) and waits for Orca to
+                                               speak the first key's name. Prints what Orca said of the
+                                               error box, then the display lines it spoke
+  screen_reader_drive.py judge SPEECH ERROR LINE...
+                                               after Orca has ended: the display line of every key that
                                                changed it was spoken once, in order, and the error box
 
 PLACES is the build's key-places file: caption, client left, top, width, height and accessible name
-(the display box's line, captioned "display", is not a key).
+(in English; the display box's line, captioned "display", is not a key). Orca and the program
+speak the language of LANGUAGE (empty: English): the keys are then found by their places, and what
+Orca says of its own in its own translation.
 """
+import gettext
 import os
 import re
 import subprocess
@@ -26,7 +33,8 @@ from gi.repository import Atspi  # noqa: E402
 
 from a11y_check import error_box, fail, form, key, text_of, wait_for, with_role  # noqa: E402
 
-# Each step: how the key is pressed, its accessible name, and the display line it leaves.
+# Each step: how the key is pressed, its accessible name (in English), and the display line it
+# leaves, written with a point: the locale's decimal separator (DECIMAL_SEPARATOR) stands for it.
 PRESS, CLICK = "press", "click"
 ERROR = None  # the key opens an error box, which speaks for itself
 STEPS = [
@@ -50,13 +58,15 @@ STEPS = [
 ]
 
 
-ERROR_TEXT = "Floating point division by zero."
 # Orca 43 and 48 present a message box with its title, its message and its button; Orca 51
-# (Debian unstable) with its title and button alone, whatever the box says: there the box is
-# judged by its title ("alert deskcalc").
+# (Debian unstable) with its role and title alone, whatever the box says: there the box is judged
+# by them ("alert deskcalc").
 ORCA_READS_MESSAGE_BOXES = int(os.environ.get("ORCA_MAJOR_VERSION", "0")) < 51
-ERROR_SPOKEN = ERROR_TEXT if ORCA_READS_MESSAGE_BOXES else "alert deskcalc"
-READY_TEXT = "Screen reader on."
+LANGUAGES = [language for language in os.environ.get("LANGUAGE", "").split(":") if language]
+# Orca's words, in its own translation where the language has one.
+ORCA_WORDS = gettext.translation("orca", "/usr/share/locale", languages=LANGUAGES, fallback=True)
+READY_TEXT = ORCA_WORDS.gettext("Screen reader on.")
+ENGLISH_ERROR_SPOKEN = "Floating point division by zero." if ORCA_READS_MESSAGE_BOXES else "alert deskcalc"
 # The events by which a line is spoken without the focus moving: the toolkit's announcement, or
 # where the toolkit has none, a notification showing, of which Orca 43 says what it is first.
 ANNOUNCEMENT = "object:announcement"
@@ -65,7 +75,8 @@ SHOWING, NOTIFICATION_ROLE = "object:state-changed:showing", "notification "
 # Orca 43: "PROCESS OBJECT EVENT object:...", 48: "START PRIORITY-2 OBJECT EVENT object:...", 51:
 # "START HIGH -PRIORITY OBJECT EVENT OBJECT:..." (event names are compared in lower case).
 EVENT_START = re.compile(r"^vvvvv (?:PROCESS OBJECT EVENT|START (?:PRIORITY-\d+|\S+ -PRIORITY) OBJECT EVENT) (\S+)")
-UTTERANCE = re.compile(r" - SPEECH OUTPUT: '(.*?)'(?: voice=\S+)?\s*(?:\{.*\})?\s*$")
+# (A line of flat review is spoken as a list of its parts' voices: "[{...}]".)
+UTTERANCE = re.compile(r" - SPEECH OUTPUT: '(.*?)'(?: voice=\S+)?\s*(?:\[?\{.*\}\]?)?\s*$")
 
 
 def utterances(speech):
@@ -116,6 +127,7 @@ def ready(speech):
 
 
 def read_places(path):
+    """The keys' places by their English names, in the design's order (the tree's order)."""
     places = {}
     with open(path, encoding="utf-8") as lines:
         for line in lines:
@@ -126,17 +138,29 @@ def read_places(path):
     return places
 
 
+def keys_by_english_name(root, places):
+    """Every key by its English name: in English, the key of that name; in another language, the
+    key of the design's row (the keys stand in the tree in the design's order)."""
+    buttons = with_role(root, Atspi.Role.PUSH_BUTTON)
+    if len(buttons) != len(places):
+        fail(f"{len(buttons)} keys, designed {len(places)}")
+    if not LANGUAGES:
+        return {name: key(root, name) for name in places}
+    return dict(zip(places, buttons))
+
+
 def extents(node):
     return Atspi.Component.get_extents(node, Atspi.CoordType.SCREEN)
 
 
-def check_flat_review(root, places):
-    """Flat review presents what shows on the screen: every key showing, named as designed, its
-    screen rectangle where the design puts it, inside the window."""
+def check_flat_review(root, places, buttons):
+    """Flat review presents what shows on the screen: every key showing, named as designed (in
+    English), its screen rectangle where the design puts it, inside the window."""
     window = extents(root)
-    buttons = {button.get_name(): button for button in with_role(root, Atspi.Role.PUSH_BUTTON)}
-    if sorted(buttons) != sorted(places):
-        fail(f"the keys are named {sorted(buttons)}, designed {sorted(places)}")
+    if not LANGUAGES:
+        named = sorted(button.get_name() for button in with_role(root, Atspi.Role.PUSH_BUTTON))
+        if named != sorted(places):
+            fail(f"the keys are named {named}, designed {sorted(places)}")
     for name, (left, top, width, height) in places.items():
         button = buttons[name]
         states = button.get_state_set()
@@ -167,29 +191,63 @@ def display_box(root):
 
 
 def close_error_box(speech):
+    """Waits for Orca to present the error box and closes it; returns what Orca said of it."""
     box = wait_for("the error box", error_box)
-    wait_for(f"Orca to say {ERROR_SPOKEN!r}", lambda: said(speech, ERROR_SPOKEN))
-    Atspi.Action.do_action(key(box, "OK"), 0)
+    if not LANGUAGES:
+        spoken = ENGLISH_ERROR_SPOKEN
+    elif ORCA_READS_MESSAGE_BOXES:  # the box's message, in the language
+        spoken = next(label.get_name() for label in with_role(box, Atspi.Role.LABEL) if label.get_name() != "")
+        if spoken == ENGLISH_ERROR_SPOKEN:
+            fail(f"the error box speaks English in {LANGUAGES[0]}: {spoken!r}")
+    else:  # the box's role as the toolkit names it in the language, and its title
+        spoken = f"{box.get_localized_role_name()} {box.get_name()}"
+    wait_for(f"Orca to say {spoken!r}", lambda: said(speech, spoken))
+    Atspi.Action.do_action(with_role(box, Atspi.Role.PUSH_BUTTON)[0], 0)
     wait_for("the error box to close", lambda: error_box() is None)
+    return spoken
+
+
+# Orca's flat review of the desktop keyboard layout: the next line (keypad 9).
+REVIEW_NEXT_LINE = "KP_Page_Up"
+
+
+def review_first_row(speech, english_name, first_key):
+    """From the display box, flat review's next line is the first row of keys: Orca speaks their
+    names, the first key's first, in the language of the run."""
+    name = first_key.get_name()
+    if LANGUAGES and name == english_name:
+        fail(f"the key {english_name!r} is not named in {LANGUAGES[0]}")
+    subprocess.run(["xdotool", "key", "--delay", "0", REVIEW_NEXT_LINE], check=True)
+    wait_for(f"Orca to speak the key name {name!r} in flat review",
+             lambda: any(text.startswith(name) for _, text in utterances(speech)))
+
+
+def localized(line):
+    return line.replace(".", os.environ.get("DECIMAL_SEPARATOR", ".")) if line is not ERROR else line
 
 
 def keys(speech, places_path):
     root = wait_for("the window Form1 on the accessibility bus", form)
-    check_flat_review(root, read_places(places_path))
+    places = read_places(places_path)
+    buttons = keys_by_english_name(root, places)
+    check_flat_review(root, places, buttons)
     display = display_box(root)
     wait_for("the display to read '0'", lambda: text_of(display) == "0")
     # The window has the focus: Orca presents the display box, with its description.
     description = display.get_description()
     wait_for("Orca to present the display box", lambda: said(speech, description))
+    review_first_row(speech, *next(iter(buttons.items())))
     shown = "0"
     expected = []
+    error_spoken = None
     for how, name, line in STEPS:
+        line = localized(line)
         if how == PRESS:
-            Atspi.Action.do_action(key(root, name), 0)
+            Atspi.Action.do_action(buttons[name], 0)
         else:
-            click(key(root, name))
+            click(buttons[name])
         if line is ERROR:
-            close_error_box(speech)
+            error_spoken = close_error_box(speech)
             continue
         wait_for(f"the display to read {line!r} after {name!r}", lambda: text_of(display) == line)
         if line != shown:
@@ -197,7 +255,7 @@ def keys(speech, places_path):
             wait_for(f"Orca to speak {line!r}, after {[text for text, _ in spoken_lines(speech)]}",
                      lambda: spoke_so_far(speech, expected))
             shown = line
-    print("\n".join(expected))
+    print("\n".join([error_spoken] + expected))
 
 
 def spoke_so_far(speech, expected):
@@ -211,12 +269,12 @@ def spoke_so_far(speech, expected):
     return False
 
 
-def judge(speech, expected):
+def judge(speech, error_spoken, expected):
     spoken = spoken_lines(speech)
     if not heard_as(spoken, expected):
         fail(f"Orca spoke the display lines {[text for text, _ in spoken]}, expected {expected}")
-    if not said(speech, ERROR_SPOKEN):
-        fail(f"Orca never said {ERROR_SPOKEN!r}")
+    if not said(speech, error_spoken):
+        fail(f"Orca never said {error_spoken!r}")
 
 
 if __name__ == "__main__":
@@ -226,6 +284,6 @@ if __name__ == "__main__":
     elif command == ["keys"]:
         keys(sys.argv[2], sys.argv[3])
     elif command == ["judge"]:
-        judge(sys.argv[2], sys.argv[3:])
+        judge(sys.argv[2], sys.argv[3], sys.argv[4:])
     else:
         fail(f"unknown command {sys.argv[1:]}")

@@ -5,9 +5,16 @@
 # (screen_reader_drive.py). Orca writes each utterance it would send to the synthesizer to its
 # debug file as a "SPEECH OUTPUT: '...'" line (no sound is needed). Written to a file, its debug
 # output is buffered; written to a terminal (script(1)), a line at a time, so that the keys can wait
-# for what Orca says. The judgement is made on the whole file, once Orca has ended.
+# for what Orca says. The judgement is made on the whole file, once Orca has ended. Given a locale
+# (de_DE.UTF-8), Orca and the program both speak its language: a German user's Orca.
 set -euo pipefail
-program=${1:?usage: screen_reader_test.sh path/to/deskcalc}
+program=${1:?usage: screen_reader_test.sh path/to/deskcalc [LOCALE]}
+locale=${2:-}
+language_env=()
+if [ -n "$locale" ]; then
+  export LANGUAGE=${locale%%[_.]*}
+  language_env=(LANG="$locale" LANGUAGE="$LANGUAGE")
+fi
 places=${X11_KEY_PLACES:?the build names the key places in X11_KEY_PLACES}
 here=$(dirname "$0")
 session_fail_prefix=screen-reader
@@ -25,7 +32,7 @@ drive() { /usr/bin/python3 "$here/screen_reader_drive.py" "$@"; }
 mkdir -p "$HOME/.config/speech-dispatcher"
 echo DisableAutoSpawn >"$HOME/.config/speech-dispatcher/speechd.conf"
 speech="$session_dir/orca-speech.txt"
-session_spawn orca.log script --quiet --flush --command "exec orca --debug-file=/dev/tty" "$speech"
+session_spawn orca.log env "${language_env[@]}" script --quiet --flush --command "exec orca --debug-file=/dev/tty" "$speech"
 terminal_pid=$session_last_pid
 session_wait_for "Orca to start" pgrep -P "$terminal_pid" -x orca
 orca_pid=$(pgrep -P "$terminal_pid" -x orca)
@@ -49,7 +56,7 @@ orca_end() {
 trap 'orca_end; session_end' EXIT
 drive ready "$speech" || session_fail "Orca never said it was on"
 
-session_spawn program.log env QT_QPA_PLATFORM=xcb LANG=C.UTF-8 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$program"
+session_spawn program.log env QT_QPA_PLATFORM=xcb LANG=C.UTF-8 "${language_env[@]}" QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$program"
 program_pid=$session_last_pid
 window=$(x11_drive window "$program_pid") || session_fail "the program showed no window Form1"
 # With no window manager nothing gives the window the focus; a desktop would.
@@ -57,9 +64,11 @@ xdotool windowfocus --sync "$window"
 
 # What Orca said, for a failure's report.
 said_last() { grep -o "SPEECH OUTPUT: .*" "$speech" | tail -n 12 >"$session_dir/orca-said.log"; }
-drive keys "$speech" "$places" >"$session_dir/changed-lines" || { said_last; session_fail "the keys could not be worked"; }
+drive keys "$speech" "$places" >"$session_dir/spoken-lines" || { said_last; session_fail "the keys could not be worked"; }
 orca_end || session_fail "Orca did not end on SIGTERM"
 session_stop "$program_pid"
-mapfile -t changed <"$session_dir/changed-lines"
-drive judge "$speech" "${changed[@]}" || { said_last; session_fail "Orca did not speak what the keys showed"; }
-echo "screen reader: Orca spoke every display line a key changed: ${changed[*]}"
+mapfile -t said <"$session_dir/spoken-lines"
+error_spoken=${said[0]}
+changed=("${said[@]:1}")
+drive judge "$speech" "$error_spoken" "${changed[@]}" || { said_last; session_fail "Orca did not speak what the keys showed"; }
+echo "screen reader${locale:+ in $locale}: Orca spoke the keys' names, every display line a key changed (${changed[*]}) and '$error_spoken'"

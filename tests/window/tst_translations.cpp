@@ -14,6 +14,7 @@
 #include <QTest>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/error_box.h"
@@ -33,30 +34,54 @@ struct LanguageCase {
   const char* refusedPasteOfOne;
   const char* okButton;  // the error box's button, the toolkit's word
   Qt::LayoutDirection boxes;
+  const char* memoryRecallName;  // what a screen reader calls the key MR
 };
 
 const LanguageCase kLanguages[] = {
     {"en", "Floating point division by zero.",
      "Nothing was pasted: the clipboard holds 1 character, and a paste may leave at most 5000 in the "
      "display.",
-     "OK", Qt::LeftToRight},
+     "OK", Qt::LeftToRight, "Memory recall (MR)"},
     {"de", "Gleitkommadivision durch null.",
      "Es wurde nichts eingefügt: Die Zwischenablage enthält 1 Zeichen, und nach dem Einfügen dürfen "
      "höchstens 5000 "
      "in der Anzeige stehen.",
-     "OK", Qt::LeftToRight},
+     "OK", Qt::LeftToRight, "Speicher abrufen (MR)"},
     {"fr", "Division par zéro en virgule flottante.",
-     "Rien n’a été collé\u00a0: le presse-papiers contient 1 caractère, et un collage peut laisser au plus "
-     "5000 "
-     "caractères dans l’affichage.",
-     "OK", Qt::LeftToRight},
+     "Rien n’a été collé\u00a0: le presse-papiers contient 1 caractère, et après un collage l’affichage "
+     "peut contenir au plus 5000 caractères.",
+     "OK", Qt::LeftToRight, "Rappeler la mémoire (MR)"},
     {"he", "חילוק באפס בחישוב נקודה צפה.",
-     "לא הודבק דבר: בלוח הגזירים יש תו 1, ואחרי הדבקה יכולים להישאר בתצוגה 5000 תווים לכל היותר.", "אישור",
-     Qt::RightToLeft},
+     "לא הודבק דבר: בלוח הגזירים יש תו אחד, ואחרי הדבקה יכולים להישאר בתצוגה \u20685000\u2069 תווים לכל "
+     "היותר.",
+     "אישור", Qt::RightToLeft, "שליפה מהזיכרון (\u2066MR\u2069)"},
 };
 
 // The display box's context menu in English, the toolkit's source texts (shortcuts left out).
 const QStringList kEnglishMenu = {"&Undo", "&Redo", "Cu&t", "&Copy", "&Paste", "Delete", "Select All"};
+
+// Every text a screen reader says of the window, as (control, English source, what it says now).
+struct SpokenText {
+  QString control;
+  std::string_view english;
+  QString said;
+};
+
+std::vector<SpokenText> SpokenTexts(const deskcalc::TForm1& form) {
+  namespace design = deskcalc::design;
+  std::vector<SpokenText> texts;
+  for (const design::KeyDesign& key : design::kKeys) {
+    const QPushButton* button = form.button(key.name);
+    texts.push_back({button->objectName(), key.accessibleName, button->accessibleName()});
+    texts.push_back({button->objectName(), key.accessibleDescription, button->accessibleDescription()});
+  }
+  texts.push_back({"Memo1", design::kMemo1AccessibleName, form.Memo1->accessibleName()});
+  texts.push_back({"Memo1", design::kMemo1AccessibleDescription, form.Memo1->accessibleDescription()});
+  texts.push_back({"Label1", design::kLabel1AccessibleDescription, form.Label1->accessibleDescription()});
+  return texts;
+}
+
+bool IsDigit(std::string_view text) { return text.size() == 1 && text[0] >= '0' && text[0] <= '9'; }
 
 QStringList MenuTexts(deskcalc::DisplayBox& box) {
   const std::unique_ptr<QMenu> menu(box.createStandardContextMenu());
@@ -130,6 +155,38 @@ class TranslationsTest : public QObject {
         QVERIFY2(!texts[i].isEmpty() && texts[i] != kEnglishMenu[i], qPrintable(texts[i]));
       }
     }
+  }
+
+  // What a screen reader says of every control: the English source exactly in English; in another
+  // language every text translated, but a key's name that is its digit.
+  void theScreenReaderSpeaksTheLanguage() {
+    const bool english = QLatin1String(meets->language) == QLatin1String("en");
+    for (const SpokenText& text : SpokenTexts(*form)) {
+      const QString source =
+          QString::fromUtf8(text.english.data(), static_cast<qsizetype>(text.english.size()));
+      const QString where = text.control + ": " + text.said;
+      if (english || IsDigit(text.english)) {
+        QVERIFY2(text.said == source, qPrintable(where));
+      } else {
+        QVERIFY2(!text.said.isEmpty() && text.said != source, qPrintable(where));
+      }
+    }
+    QCOMPARE(form->button("btnmr")->accessibleName(), QString::fromUtf8(meets->memoryRecallName));
+  }
+
+  // A translation installed while the window shows speaks at once, and the window speaks its own
+  // language again once it is taken out.
+  void theScreenReaderFollowsALanguageChange() {
+    QPushButton* memoryRecall = form->button("btnmr");
+    {
+      deskcalc::Translations french(QLocale(QLocale::French, QLocale::France));
+      french.install();
+      QCoreApplication::processEvents();
+      QCOMPARE(memoryRecall->accessibleName(), QStringLiteral("Rappeler la mémoire (MR)"));
+      QCOMPARE(form->Memo1->accessibleName(), QStringLiteral("Affichage"));
+    }
+    QCoreApplication::processEvents();
+    QCOMPARE(memoryRecall->accessibleName(), QString::fromUtf8(meets->memoryRecallName));
   }
 
   // A calculator's keys do not mirror: whatever the language's direction, every key is where the
