@@ -152,22 +152,22 @@ inline constexpr std::array<KeyDesign, calc::kKeypad.size()> kKeys = {{
     {calc::kKeypad[16], "btndiv", 176, 56, 33, CaptionColour::Red, 19,
       //: The name a screen reader says for the key /: divide. Keep the key's caption in brackets as it is.
       calc::Translatable("screen reader", "Divide (/)"),
-      //: What the key / does, as a screen reader says it after the key's name (the the number to be divided).
+      //: What the key / does, as a screen reader says it after the key's name (the dividend: the number to be divided).
       calc::Translatable("screen reader", "Takes the shown number as the dividend")},
     {calc::kKeypad[17], "btntime", 176, 96, 33, CaptionColour::Red, 19,
       //: The name a screen reader says for the key *: multiply. Keep the key's caption in brackets as it is.
       calc::Translatable("screen reader", "Multiply (*)"),
-      //: What the key * does, as a screen reader says it after the key's name (the the first of the numbers multiplied).
+      //: What the key * does, as a screen reader says it after the key's name (the first factor: the first of the numbers multiplied).
       calc::Translatable("screen reader", "Takes the shown number as the first factor")},
     {calc::kKeypad[18], "btnmi", 176, 136, 33, CaptionColour::Red, 19,
       //: The name a screen reader says for the key -: subtract. Keep the key's caption in brackets as it is.
       calc::Translatable("screen reader", "Subtract (-)"),
-      //: What the key - does, as a screen reader says it after the key's name (the the number from which another is subtracted).
+      //: What the key - does, as a screen reader says it after the key's name (the minuend: the number from which another is subtracted).
       calc::Translatable("screen reader", "Takes the shown number as the minuend")},
     {calc::kKeypad[19], "btnpl", 176, 176, 33, CaptionColour::Red, 19,
       //: The name a screen reader says for the key +: add. Keep the key's caption in brackets as it is.
       calc::Translatable("screen reader", "Add (+)"),
-      //: What the key + does, as a screen reader says it after the key's name (the the first of the numbers added).
+      //: What the key + does, as a screen reader says it after the key's name (the first addend: the first of the numbers added).
       calc::Translatable("screen reader", "Takes the shown number as the first addend")},
     {calc::kKeypad[20], "btnbs", 216, 56, 65, CaptionColour::Red, 13,
       //: The name a screen reader says for the key Backspace: the key that removes the last character; its caption is the English word.

@@ -218,7 +218,7 @@
     </message>
     <message>
         <source>Takes the shown number as the dividend</source>
-        <extracomment>What the key / does, as a screen reader says it after the key&apos;s name (the the number to be divided).</extracomment>
+        <extracomment>What the key / does, as a screen reader says it after the key&apos;s name (the dividend: the number to be divided).</extracomment>
         <translation>לוקח את המספר המוצג כמחולק</translation>
     </message>
     <message>
@@ -228,7 +228,7 @@
     </message>
     <message>
         <source>Takes the shown number as the first factor</source>
-        <extracomment>What the key * does, as a screen reader says it after the key&apos;s name (the the first of the numbers multiplied).</extracomment>
+        <extracomment>What the key * does, as a screen reader says it after the key&apos;s name (the first factor: the first of the numbers multiplied).</extracomment>
         <translation>לוקח את המספר המוצג כגורם הראשון</translation>
     </message>
     <message>
@@ -238,7 +238,7 @@
     </message>
     <message>
         <source>Takes the shown number as the minuend</source>
-        <extracomment>What the key - does, as a screen reader says it after the key&apos;s name (the the number from which another is subtracted).</extracomment>
+        <extracomment>What the key - does, as a screen reader says it after the key&apos;s name (the minuend: the number from which another is subtracted).</extracomment>
         <translation>לוקח את המספר המוצג כמחוסר</translation>
     </message>
     <message>
@@ -248,7 +248,7 @@
     </message>
     <message>
         <source>Takes the shown number as the first addend</source>
-        <extracomment>What the key + does, as a screen reader says it after the key&apos;s name (the the first of the numbers added).</extracomment>
+        <extracomment>What the key + does, as a screen reader says it after the key&apos;s name (the first addend: the first of the numbers added).</extracomment>
         <translation>לוקח את המספר המוצג כמחובר הראשון</translation>
     </message>
     <message>
