@@ -20,9 +20,13 @@ source "$here/judge.sh"
 readonly answer_time_ms=500
 
 # A socket at that path that takes connections and then does not answer (fake_bus.py's modes).
+# Ready once it prints its address, which it does once it listens: the socket's file is there from
+# the bind on, and a connection before the listen would be refused, not left unanswered.
 fake_bus() {  # mode path
-  session_spawn "fake-$(basename "$2").log" /usr/bin/python3 "$here/fake_bus.py" "$1" "$2"
-  session_wait_for "the fake bus at $2" test -S "$2"
+  local log
+  log=fake-$(basename "$2").log
+  session_spawn "$log" /usr/bin/python3 "$here/fake_bus.py" "$1" "$2"
+  session_wait_for "the fake bus at $2" grep -qxF "unix:path=$2" "$session_dir/$log"
 }
 
 # A session bus of the test's own, on which the name of the accessibility bus's launcher is free.

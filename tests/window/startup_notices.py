@@ -32,14 +32,16 @@ def main():
     x.XInternAtom.argtypes = [ctypes.c_void_p, ctypes.c_char_p, ctypes.c_int]
     x.XSelectInput.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_long]
     x.XNextEvent.argtypes = [ctypes.c_void_p, ctypes.POINTER(Event)]
-    x.XFlush.argtypes = [ctypes.c_void_p]
+    x.XSync.argtypes = [ctypes.c_void_p, ctypes.c_int]
     display = x.XOpenDisplay(None)
     if not display:
         sys.exit("startup-notices: cannot open the display")
     begin = x.XInternAtom(display, b"_NET_STARTUP_INFO_BEGIN", 0)
     more = x.XInternAtom(display, b"_NET_STARTUP_INFO", 0)
     x.XSelectInput(display, x.XDefaultRootWindow(display), PROPERTY_CHANGE_MASK)
-    x.XFlush(display)
+    # A round trip: once it returns, the server has taken the selection, so that every message sent
+    # after "ready" reaches this client (a flush only sends it, for the server to read some time).
+    x.XSync(display, 0)
     print("ready", flush=True)
     pending = {}  # by the sending window: the bytes so far of its message
     event = Event()
