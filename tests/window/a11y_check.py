@@ -25,6 +25,12 @@ from gi.repository import Atspi  # noqa: E402
 # A wait gives up only on a hang: the bound of the desktop's scripts, which session.sh exports.
 TIMEOUT_SECONDS = float(os.environ.get("DESKCALC_HANG_SECONDS", "60"))
 POLL_SECONDS = 0.02
+# Every call on the accessibility bus waits as long (libatspi's own limit is 800 ms, which a loaded
+# machine can reach, and a press whose key opens the modal box returns only once it has closed).
+Atspi.set_timeout(int(TIMEOUT_SECONDS * 1000), int(TIMEOUT_SECONDS * 1000))
+# The program this test started (its process id, where the test names it): the registry may still
+# list one that an earlier test has ended.
+PROGRAM_PID = int(os.environ.get("DESKCALC_PID", "0"))
 
 
 def fail(what):
@@ -59,7 +65,7 @@ def application():
     desktop = Atspi.get_desktop(0)
     for i in range(desktop.get_child_count()):
         app = desktop.get_child_at_index(i)
-        if app is not None and app.get_name() == "deskcalc":
+        if app is not None and app.get_name() == "deskcalc" and PROGRAM_PID in (0, app.get_process_id()):
             return app
     return None
 

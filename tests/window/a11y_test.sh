@@ -20,7 +20,7 @@ esac
 
 session_spawn program.log env "${platform_env[@]}" LANG=C.UTF-8 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$program"
 
-/usr/bin/python3 "$here/a11y_check.py" check || session_fail "the accessibility checks failed"
+DESKCALC_PID=$session_last_pid /usr/bin/python3 "$here/a11y_check.py" check || session_fail "the accessibility checks failed"
 
 if [ "$platform" = wayland ] && [ -n "$desktop_entry" ]; then
   app_id=$(basename "$desktop_entry" .desktop)

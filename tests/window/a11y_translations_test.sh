@@ -17,7 +17,7 @@ read_texts() {  # locale file
   session_spawn program.log env -u LC_ALL -u LC_MESSAGES -u LANGUAGE QT_QPA_PLATFORM=xcb LANG="$1" \
     QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$program"
   local pid=$session_last_pid
-  /usr/bin/python3 "$here/a11y_check.py" texts >"$2" || session_fail "the texts under $1 could not be read"
+  DESKCALC_PID=$pid /usr/bin/python3 "$here/a11y_check.py" texts >"$2" || session_fail "the texts under $1 could not be read"
   session_stop "$pid"
 }
 

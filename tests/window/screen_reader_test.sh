@@ -58,6 +58,7 @@ drive ready "$speech" || session_fail "Orca never said it was on"
 
 session_spawn program.log env QT_QPA_PLATFORM=xcb LANG=C.UTF-8 "${language_env[@]}" QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$program"
 program_pid=$session_last_pid
+export DESKCALC_PID=$program_pid
 window=$(x11_drive window "$program_pid") || session_fail "the program showed no window Form1"
 # With no window manager nothing gives the window the focus; a desktop would.
 xdotool windowfocus --sync "$window"
