@@ -75,8 +75,9 @@ SHOWING, NOTIFICATION_ROLE = "object:state-changed:showing", "notification "
 # Orca 43: "PROCESS OBJECT EVENT object:...", 48: "START PRIORITY-2 OBJECT EVENT object:...", 51:
 # "START HIGH -PRIORITY OBJECT EVENT OBJECT:..." (event names are compared in lower case).
 EVENT_START = re.compile(r"^vvvvv (?:PROCESS OBJECT EVENT|START (?:PRIORITY-\d+|\S+ -PRIORITY) OBJECT EVENT) (\S+)")
-# (A line of flat review is spoken as a list of its parts' voices: "[{...}]".)
-UTTERANCE = re.compile(r" - SPEECH OUTPUT: '(.*?)'(?: voice=\S+)?\s*(?:\[?\{.*\}\]?)?\s*$")
+# After the text come its voice's settings: " voice=NAME", or a dictionary, "{...}", or for a line of
+# flat review a list of its parts' voices, "[{...}]"; Orca 51 breaks a long dictionary over lines.
+UTTERANCE = re.compile(r" - SPEECH OUTPUT: '(.*?)'(?: voice=\S+)?\s*(?:[\[{].*)?$")
 
 
 def utterances(speech):
