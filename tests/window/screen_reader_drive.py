@@ -221,6 +221,11 @@ def review_first_row(speech, english_name, first_key):
     subprocess.run(["xdotool", "key", "--delay", "0", REVIEW_NEXT_LINE], check=True)
     wait_for(f"Orca to speak the key name {name!r} in flat review",
              lambda: any(text.startswith(name) for _, text in utterances(speech)))
+    # Orca takes a window that becomes active while its last key is one it consumed (as it did the
+    # review key) for a side effect of that key's grab, and does not present the window: the error
+    # box would then be heard as its button alone, or not, as the click's event and the box's reach
+    # Orca first. A key it lets through (Shift) is its last key from here on, as it is a user's.
+    subprocess.run(["xdotool", "key", "--delay", "0", "shift"], check=True)
 
 
 def localized(line):
