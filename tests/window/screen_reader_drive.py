@@ -7,7 +7,7 @@ OUTPUT: '...'" line in it is an utterance, spoken while Orca handled the event i
   screen_reader_drive.py keys SPEECH PLACES    checks what flat review needs of every key, then works the
                                                keys of STEPS, through their Press action and by pointer
                                                clicks (xdotool), each once its display line shows and
-                                               Orca has spoken what it should; before them, reviews the
+                                               Orca has spoken what it should; after them, reviews the
                                                first row of keys (flat review) and waits for Orca to
                                                speak the first key's name. Prints what Orca said of the
                                                error box, then the display lines it spoke
@@ -221,11 +221,6 @@ def review_first_row(speech, english_name, first_key):
     subprocess.run(["xdotool", "key", "--delay", "0", REVIEW_NEXT_LINE], check=True)
     wait_for(f"Orca to speak the key name {name!r} in flat review",
              lambda: any(text.startswith(name) for _, text in utterances(speech)))
-    # Orca takes a window that becomes active while its last key is one it consumed (as it did the
-    # review key) for a side effect of that key's grab, and does not present the window: the error
-    # box would then be heard as its button alone, or not, as the click's event and the box's reach
-    # Orca first. A key it lets through (Shift) is its last key from here on, as it is a user's.
-    subprocess.run(["xdotool", "key", "--delay", "0", "shift"], check=True)
 
 
 def localized(line):
@@ -242,7 +237,6 @@ def keys(speech, places_path):
     # The window has the focus: Orca presents the display box, with its description.
     description = display.get_description()
     wait_for("Orca to present the display box", lambda: said(speech, description))
-    review_first_row(speech, *next(iter(buttons.items())))
     shown = "0"
     expected = []
     error_spoken = None
@@ -261,6 +255,15 @@ def keys(speech, places_path):
             wait_for(f"Orca to speak {line!r}, after {[text for text, _ in spoken_lines(speech)]}",
                      lambda: spoke_so_far(speech, expected))
             shown = line
+    # Flat review once the keys are done: Orca does not present a window that becomes active while
+    # its last key is one it consumed (it takes it for a side effect of that key's grab), so the
+    # error box after the review key was heard as its button alone whenever its activation reached
+    # Orca before the click's event. With no window manager nothing gives the window the focus back
+    # after the box: the test does, as at the start, and Orca presents the display box again.
+    subprocess.run(["xdotool", "windowfocus", "--sync", os.environ["DESKCALC_WINDOW"]], check=True)
+    wait_for("Orca to present the display box again",
+             lambda: [spoken.rstrip(".") for _, spoken in utterances(speech)].count(description.rstrip(".")) >= 2)
+    review_first_row(speech, *next(iter(buttons.items())))
     print("\n".join([error_spoken] + expected))
 
 

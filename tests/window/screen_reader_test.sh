@@ -62,6 +62,7 @@ export DESKCALC_PID=$program_pid
 window=$(x11_drive window "$program_pid") || session_fail "the program showed no window Form1"
 # With no window manager nothing gives the window the focus; a desktop would.
 xdotool windowfocus --sync "$window"
+export DESKCALC_WINDOW=$window
 
 # What Orca said, for a failure's report.
 said_last() { grep -o "SPEECH OUTPUT: .*" "$speech" | tail -n 12 >"$session_dir/orca-said.log"; }
