@@ -191,6 +191,22 @@ def display_box(root):
     return boxes[0]
 
 
+def focus_again(window):
+    """Gives the X focus to the root window, then to the window again: the window is activated
+    anew, and Orca presents it as a window it comes to."""
+    root = subprocess.run(["xdotool", "search", "--maxdepth", "0", "--name", ""], check=True,
+                          capture_output=True, text=True).stdout.split()[0]
+    for target in (root, window):
+        subprocess.run(["xdotool", "windowfocus", "--sync", target], check=True)
+
+
+def box_window():
+    """The error box's X window: the program's window titled with the program's name."""
+    found = subprocess.run(["xdotool", "search", "--onlyvisible", "--pid", os.environ["DESKCALC_PID"],
+                            "--name", "^deskcalc$"], check=True, capture_output=True, text=True)
+    return found.stdout.split()[0]
+
+
 def close_error_box(speech):
     """Waits for Orca to present the error box and closes it; returns what Orca said of it."""
     box = wait_for("the error box", error_box)
@@ -202,8 +218,17 @@ def close_error_box(speech):
             fail(f"the error box speaks English in {LANGUAGES[0]}: {spoken!r}")
     else:  # the box's role as the toolkit names it in the language, and its title
         spoken = f"{box.get_localized_role_name()} {box.get_name()}"
+    button = with_role(box, Atspi.Role.PUSH_BUTTON)[0]
+    # Orca presents a window as it becomes active, with its title and message; where the focus of
+    # the box's button reaches Orca before the box's activation, Orca takes the box for the active
+    # window already and speaks the button alone. A user then hears the box by leaving it and coming
+    # back, which the test does too.
+    wait_for(f"Orca to say {spoken!r} or the box's button",
+             lambda: said(speech, spoken) or any(text.startswith(button.get_name()) for _, text in utterances(speech)))
+    if not said(speech, spoken):
+        focus_again(box_window())
     wait_for(f"Orca to say {spoken!r}", lambda: said(speech, spoken))
-    Atspi.Action.do_action(with_role(box, Atspi.Role.PUSH_BUTTON)[0], 0)
+    Atspi.Action.do_action(button, 0)
     wait_for("the error box to close", lambda: error_box() is None)
     return spoken
 
@@ -260,7 +285,7 @@ def keys(speech, places_path):
     # error box after the review key was heard as its button alone whenever its activation reached
     # Orca before the click's event. With no window manager nothing gives the window the focus back
     # after the box: the test does, as at the start, and Orca presents the display box again.
-    subprocess.run(["xdotool", "windowfocus", "--sync", os.environ["DESKCALC_WINDOW"]], check=True)
+    focus_again(os.environ["DESKCALC_WINDOW"])
     wait_for("Orca to present the display box again",
              lambda: [spoken.rstrip(".") for _, spoken in utterances(speech)].count(description.rstrip(".")) >= 2)
     review_first_row(speech, *next(iter(buttons.items())))
