@@ -2,8 +2,9 @@
 """Reads and drives the running deskcalc through the accessibility bus, as a screen reader would.
 
   a11y_check.py check                  every check below; exits 0 when all pass
-  a11y_check.py press NAME             presses the key of that accessible name (returns once it is
-                                       handled)
+  a11y_check.py press NAME...          presses the keys of those accessible names, in order (returns
+                                       once each is handled)
+  a11y_check.py shows TEXT             waits until the display box reads TEXT
   a11y_check.py texts                  prints what a screen reader says of the keys, the display box
                                        and the trace label (a JSON list, in the tree's order)
   a11y_check.py translated EN LANG     every text of the dump LANG translates the same text of the
@@ -214,7 +215,11 @@ def translated(english_path, language_path):
 
 if __name__ == "__main__":
     if sys.argv[1:2] == ["press"]:
-        press(wait_for("the window Form1", form), sys.argv[2])
+        for name in sys.argv[2:]:
+            press(wait_for("the window Form1", form), name)
+    elif sys.argv[1:2] == ["shows"]:
+        shown = display_of(wait_for("the window Form1", form))
+        wait_for(f"the display to read {sys.argv[2]!r}", lambda: text_of(shown) == sys.argv[2])
     elif sys.argv[1:2] == ["texts"]:
         dump_texts()
     elif sys.argv[1:2] == ["translated"]:
