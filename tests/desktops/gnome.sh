@@ -21,7 +21,11 @@ desktop_expected_id() {  # entry
     basename "$1" .desktop
   fi
 }
-desktop_client_size() { gnome_shell get "$1" size; }
+# Around an X11 window mutter draws the frame; a Wayland window on GNOME draws its own decoration,
+# whose edge only the toolkit knows: its accessible tree reports the client area without it.
+desktop_client_size() {  # window
+  if [ "$(gnome_shell get "$1" client)" = x11 ]; then gnome_shell get "$1" size; else a11y size; fi
+}
 desktop_box_over() { gnome_shell over "$1" "$2"; }
 desktop_box_offers() { gnome_shell offers "$1"; }
 desktop_activate() { gnome_shell activate "$1"; }

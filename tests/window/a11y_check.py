@@ -5,6 +5,8 @@
   a11y_check.py press NAME...          presses the keys of those accessible names, in order (returns
                                        once each is handled)
   a11y_check.py shows TEXT             waits until the display box reads TEXT
+  a11y_check.py size                   prints the size of the window Form1 as the toolkit reports it
+                                       (WxH, the client area: without any frame or decoration)
   a11y_check.py texts                  prints what a screen reader says of the keys, the display box
                                        and the trace label (a JSON list, in the tree's order)
   a11y_check.py translated EN LANG     every text of the dump LANG translates the same text of the
@@ -220,6 +222,9 @@ if __name__ == "__main__":
     elif sys.argv[1:2] == ["shows"]:
         shown = display_of(wait_for("the window Form1", form))
         wait_for(f"the display to read {sys.argv[2]!r}", lambda: text_of(shown) == sys.argv[2])
+    elif sys.argv[1:2] == ["size"]:
+        extents = Atspi.Component.get_extents(wait_for("the window Form1", form), Atspi.CoordType.WINDOW)
+        print(f"{extents.width}x{extents.height}")
     elif sys.argv[1:2] == ["texts"]:
         dump_texts()
     elif sys.argv[1:2] == ["translated"]:
