@@ -37,6 +37,7 @@ source "$here/$part.sh" "$@"
 
 readonly designed_client_area=287x313  # the design's (window/form_design.h)
 readonly title=Form1 box_title=deskcalc  # the box is titled with the program's name
+readonly evdev_return=28  # KEY_ENTER (linux/input-event-codes.h), for inputs that take key codes
 
 a11y() { DESKCALC_PID=$desktop_pid /usr/bin/python3 "$here/../window/a11y_check.py" "$@"; }
 

@@ -6,7 +6,7 @@
 # Wayland one where it does; the checks hold for either.
 #   gnome.sh PROBE   (the build's gnome-shell-probe)
 gnome_shell_probe=${1:?usage: gnome.sh path/to/gnome-shell-probe}
-desktop_platform=(XDG_CURRENT_DESKTOP=GNOME)
+desktop_platform=(XDG_SESSION_TYPE=wayland XDG_CURRENT_DESKTOP=GNOME)
 
 gnome_shell() { "$gnome_shell_probe" "$@"; }
 
@@ -29,5 +29,4 @@ desktop_client_size() {  # window
 desktop_box_over() { gnome_shell over "$1" "$2"; }
 desktop_box_offers() { gnome_shell offers "$1"; }
 desktop_activate() { gnome_shell activate "$1"; }
-readonly evdev_return=28  # KEY_ENTER, linux/input-event-codes.h
 desktop_type_return() { gnome_shell type "$evdev_return"; }
