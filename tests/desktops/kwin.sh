@@ -17,6 +17,6 @@ desktop_box_over() { kwin_probe over "$1" "$2"; }
 # (Left out: whether KWin offers the box minimise or maximise. KWin 5.27 offers minimise to every
 # transient Wayland window, and Qt 6.4 has no protocol that would tell KWin the box is modal.)
 desktop_activate() { kwin_probe activate "$1"; }
-# (KWin's seat offers a keyboard from its start, with no device behind it, so the window bound it
-# when it started, and the keys of each new fake device reach it there.)
+# (The desktop's seat has a keyboard before the window starts, which the window binds; the keys of
+# each new fake device reach it there.)
 desktop_type_return() { "$kwin_tools/kwin-type-key" "$evdev_return"; }
