@@ -70,13 +70,10 @@ if declare -F desktop_box_offers >/dev/null; then
   [ -z "$offered" ] || session_fail "the error box offers $offered"
 fi
 desktop_activate "$window" "$box" || session_fail "the main window could not be activated"
-# Return, typed until the box has gone: a Return that reaches a desktop's input path before the
-# window has bound its new keyboard is lost (each wtype call is a new virtual keyboard), and one
-# that comes after the box has closed is "=" on the 0 it leaves, which changes nothing. A box that
-# does not take the keys stays, and the wait ends on the hang bound.
+# One Return: a box that does not take it stays, and the wait ends on the hang bound.
+desktop_type_return || session_fail "Return could not be typed"
 box_gone() { ! desktop_window "$box_title" >/dev/null; }
-return_closes_box() { desktop_type_return && box_gone; }
-session_wait_for "Return to close the error box" return_closes_box
+session_wait_for "Return to close the error box" box_gone
 wait "$equals" || session_fail "the press of = ended with status $?"
 a11y shows 0 || session_fail "the display does not read 0 after the error"
 echo "desktop $part $*: all checks passed"
