@@ -39,13 +39,14 @@ readonly designed_client_area=287x313  # the design's (window/form_design.h)
 readonly title=Form1 box_title=deskcalc  # the box is titled with the program's name
 readonly evdev_return=28  # KEY_ENTER (linux/input-event-codes.h), for inputs that take key codes
 
+shows_window() { desktop_window "$1" >/dev/null; }
 a11y() { DESKCALC_PID=$desktop_pid /usr/bin/python3 "$here/../window/a11y_check.py" "$@"; }
 
 session_spawn program.log env "${desktop_platform[@]}" LANG=C.UTF-8 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$program"
 desktop_pid=$session_last_pid
 
 # 1. The window, its id and its client area.
-session_wait_for "the window $title" desktop_window "$title"
+session_wait_for "the window $title" shows_window "$title"
 window=$(desktop_window "$title")
 expected_id=$(desktop_expected_id "$entry")
 id=$(desktop_id "$window")
@@ -62,7 +63,7 @@ a11y shows 3.5 || session_fail "7 / 2 = does not show 3.5"
 a11y press "Clear (C)" 5 "Divide (/)" 0 || session_fail "the keys C 5 / 0 could not be pressed"
 session_spawn equals.log /usr/bin/python3 "$here/../window/a11y_check.py" press "Equals (=)"
 equals=$session_last_pid
-session_wait_for "the error box" desktop_window "$box_title"
+session_wait_for "the error box" shows_window "$box_title"
 box=$(desktop_window "$box_title")
 box_over() { desktop_box_over "$window" "$box"; }
 session_wait_for "the error box over its window, with the keyboard" box_over
@@ -71,13 +72,10 @@ if declare -F desktop_box_offers >/dev/null; then
   [ -z "$offered" ] || session_fail "the error box offers $offered"
 fi
 desktop_activate "$window" "$box" || session_fail "the main window could not be activated"
-# Return, typed until the box has gone: a Return that reaches a desktop's input path before the
-# window has bound its new keyboard is lost (each wtype call is a new virtual keyboard), and one
-# that comes after the box has closed is "=" on the 0 it leaves, which changes nothing. A box that
-# does not take the keys stays, and the wait ends on the hang bound.
-box_gone() { ! desktop_window "$box_title" >/dev/null; }
-return_closes_box() { desktop_type_return && box_gone; }
-session_wait_for "Return to close the error box" return_closes_box
+# One Return: a box that does not take it stays, and the wait ends on the hang bound.
+desktop_type_return || session_fail "Return could not be typed"
+box_gone() { ! shows_window "$box_title"; }
+session_wait_for "Return to close the error box" box_gone
 wait "$equals" || session_fail "the press of = ended with status $?"
 a11y shows 0 || session_fail "the display does not read 0 after the error"
 echo "desktop $part $*: all checks passed"

@@ -1,7 +1,7 @@
 # SPDX-License-Identifier: MIT
 # sway's part of desktop_test.sh: the windows as sway's tree reports them (swaymsg, read by
 # sway_tree.py), the focus moved as a click moves it, keys typed through a virtual keyboard of the
-# seat (wtype; the headless seat has no keyboard of its own).
+# seat (wtype).
 desktop_platform=(-u DISPLAY QT_QPA_PLATFORM=wayland)
 
 sway_tree() { swaymsg -t get_tree | /usr/bin/python3 "$here/sway_tree.py" "$@"; }
@@ -32,4 +32,6 @@ desktop_activate() {  # window box
   [ "$(sway_tree get "$1" focused)" = yes ]
 }
 
+# (Each call is a keyboard of its own, whose keys the seat passes to the keyboard the window bound
+# at its start: the desktop holds one keyboard for the seat.)
 desktop_type_return() { wtype -k Return; }
