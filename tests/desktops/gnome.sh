@@ -13,7 +13,7 @@ gnome_shell() { "$gnome_shell_probe" "$@"; }
 desktop_window() { gnome_shell window "$desktop_pid" "$1"; }
 desktop_id() { gnome_shell get "$1" id; }
 # The shell matches an X11 window to its desktop entry by its class (StartupWMClass), a Wayland one
-# by its app_id, the entry's name; which one the window is, mutter says.
+# by its app_id, the entry's name; which one the window found ($window) is, mutter says.
 desktop_expected_id() {  # entry
   if [ "$(gnome_shell get "$window" client)" = x11 ]; then
     sed -n 's/^StartupWMClass=//p' "$1"
