@@ -55,8 +55,9 @@ desktop_box_offers() {  # box
   grep -q -e _NET_WM_ACTION_MAXIMIZE_HORZ -e _NET_WM_ACTION_MAXIMIZE_VERT <<<"$actions" && echo maximise
   true
 }
-# KWin 5.27 offers minimise to every dialog whose main window shows, whatever its client asks
-# (the box's Motif hints offer no minimise): a limit of KWin's that no client mends.
+# KWin 5.27 offers the box minimise, and maximise too where it draws a frame (breeze): a limit
+# measured here that the program does not mend (the box's own window flags without minimise and
+# maximise changed nothing of what KWin offers), so the check is left out under KWin.
 [ "$wm" != kwin_x11 ] || unset -f desktop_box_offers
 
 # While a modal box shows, the active window stays the box or becomes it again: each of these
