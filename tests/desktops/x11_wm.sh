@@ -55,15 +55,17 @@ desktop_box_offers() {  # box
   grep -q -e _NET_WM_ACTION_MAXIMIZE_HORZ -e _NET_WM_ACTION_MAXIMIZE_VERT <<<"$actions" && echo maximise
   true
 }
-# KWin 5.27 offers minimise to every dialog whose main window shows, whatever its client asks
-# (the box's Motif hints offer no minimise): a limit of KWin's that no client mends.
+# KWin 5.27 offers the box minimise, and maximise too where it draws a frame (breeze): a limit
+# measured here that the program does not mend (the box's own window flags without minimise and
+# maximise changed nothing of what KWin offers), so the check is left out under KWin.
 [ "$wm" != kwin_x11 ] || unset -f desktop_box_offers
 
-# Each of these managers hands the activation of a window that a modal box blocks to the box: the
-# box stays the active window. Whenever the manager handles the request, before or after the
-# Return, the keyboard is the box's, so the Return's effect does not depend on that moment.
+# While a modal box shows, the active window stays the box or becomes it again: each of these
+# managers hands it the activation of the window it blocks, and the toolkit hands it the focus of a
+# blocked window. The keyboard is the box's, whenever the manager handles the request, before or
+# after the Return: the Return's effect does not depend on that moment.
 desktop_activate() {  # window box
-  xdotool windowactivate "$1" 2>/dev/null
+  xdotool windowactivate "$1" || return 1
   active_is() { [ "$(active_window)" = "$1" ]; }
   wait_until "$wm to keep the box active" active_is "$2"
 }
