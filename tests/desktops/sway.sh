@@ -16,8 +16,9 @@ desktop_id() { sway_tree get "$1" app_id; }
 desktop_client_size() {  # window
   [ "$(sway_tree get "$1" floating)" = no ] || session_fail "the window floats; sway tiles sizeable windows"
   swaymsg "[con_id=$1] floating enable" >/dev/null
-  designed() { [ "$(sway_tree get "$1" size)" = "$designed_client_area" ]; }
-  wait_until "the floating window at its designed size" designed "$1" || true
+  # Placed once the window has drawn itself at the size sway gives it.
+  drawn_as_given() { [ "$(sway_tree get "$1" committed)" = "$(sway_tree get "$1" size)" ]; }
+  wait_until "the floating window to take its size" drawn_as_given "$1" || return 1
   sway_tree get "$1" size
 }
 

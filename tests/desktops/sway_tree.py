@@ -4,7 +4,8 @@
   sway_tree.py window PID TITLE   prints the id of that process's window of that title (status 1
                                   while it has none)
   sway_tree.py get ID FIELD       prints what sway says of that window: app_id, size (its client
-                                  area, WxH), floating (yes/no), focused (yes/no)
+                                  area, WxH), committed (the size it last drew itself at),
+                                  floating (yes/no), focused (yes/no)
   sway_tree.py above ID OTHER     status 0 when sway draws window ID over window OTHER
 """
 import json
@@ -36,6 +37,9 @@ def field(tree, window_id, name):
     if name == "size":
         # The client area: what sway gives the window inside its border and title bar.
         return f"{node['window_rect']['width']}x{node['window_rect']['height']}"
+    if name == "committed":
+        # The size the window last drew itself at.
+        return f"{node['geometry']['width']}x{node['geometry']['height']}"
     if name == "floating":
         return "yes" if floating else "no"
     if name == "focused":
