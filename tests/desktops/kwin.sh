@@ -12,11 +12,22 @@ kwin_probe() { "$kwin_tools/kwin-probe" "$@"; }
 desktop_expected_id() { basename "$1" .desktop; }
 desktop_window() { kwin_probe window "$desktop_pid" "$1"; }
 desktop_id() { kwin_probe get "$1" id; }
-desktop_client_size() { kwin_probe get "$1" size; }
+# Inside KWin's frame, KWin knows the client area; a window that KWin draws no frame around draws
+# its own decoration (where KWin offers it none), whose edge only the toolkit knows: its accessible
+# tree reports the client area without it.
+desktop_client_size() {  # window
+  if [ "$(kwin_probe get "$1" framed)" = yes ]; then kwin_probe get "$1" size; else a11y size; fi
+}
 desktop_box_over() { kwin_probe over "$1" "$2"; }
-# (Left out: whether KWin offers the box minimise or maximise. KWin 5.27 offers minimise to every
-# transient Wayland window, and Qt 6.4 has no protocol that would tell KWin the box is modal.)
-desktop_activate() { kwin_probe activate "$1"; }
+# KWin 6 and the toolkit of the same releases (Qt 6.8 and later) speak xdg-dialog-v1, by which
+# KWin knows the box for a modal one: it offers neither minimise nor maximise there. (Left out on
+# KWin 5.27: it offers minimise to every transient Wayland window, and Qt 6.4 has no protocol that
+# would tell it the box is modal.)
+if dpkg --compare-versions "$(dpkg-query -W -f '${Version}' kwin-wayland)" ge 4:6; then
+  desktop_box_offers() { kwin_probe offers "$1"; }
+fi
+# (Asked again until KWin reports it: an activation is KWin's to carry out.)
+desktop_activate() { wait_until "KWin to activate the window" kwin_probe activate "$1"; }
 # (The desktop's seat has a keyboard before the window starts, which the window binds; the keys of
 # each new fake device reach it there.)
 desktop_type_return() { "$kwin_tools/kwin-type-key" "$evdev_return"; }
