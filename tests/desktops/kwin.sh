@@ -19,13 +19,9 @@ desktop_client_size() {  # window
   if [ "$(kwin_probe get "$1" framed)" = yes ]; then kwin_probe get "$1" size; else a11y size; fi
 }
 desktop_box_over() { kwin_probe over "$1" "$2"; }
-# KWin 6 and the toolkit of the same releases (Qt 6.8 and later) speak xdg-dialog-v1, by which
-# KWin knows the box for a modal one: it offers neither minimise nor maximise there. (Left out on
-# KWin 5.27: it offers minimise to every transient Wayland window, and Qt 6.4 has no protocol that
-# would tell it the box is modal.)
-if dpkg --compare-versions "$(dpkg-query -W -f '${Version}' kwin-wayland)" ge 4:6; then
-  desktop_box_offers() { kwin_probe offers "$1"; }
-fi
+# (Left out: whether KWin offers the box minimise or maximise. KWin offers minimise to every
+# transient window, modal or not: KWin 5.27 with Qt 6.4, which has no protocol to tell it the box is
+# modal, and KWin 6.7 with Qt 6.11, which has, alike.)
 # (Asked again until KWin reports it: an activation is KWin's to carry out.)
 desktop_activate() { wait_until "KWin to activate the window" kwin_probe activate "$1"; }
 # (The desktop's seat has a keyboard before the window starts, which the window binds; the keys of
