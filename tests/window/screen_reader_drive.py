@@ -25,13 +25,15 @@ import os
 import re
 import subprocess
 import sys
+import time
 
 import gi
 
 gi.require_version("Atspi", "2.0")
 from gi.repository import Atspi  # noqa: E402
 
-from a11y_check import error_box, fail, form, key, text_of, wait_for, with_role  # noqa: E402
+from a11y_check import (POLL_SECONDS, TIMEOUT_SECONDS, error_box, fail, form, key, text_of,  # noqa: E402
+                        wait_for, with_role)
 
 # Each step: how the key is pressed, its accessible name (in English), and the display line it
 # leaves, written with a point: the locale's decimal separator (DECIMAL_SEPARATOR) stands for it.
@@ -121,6 +123,30 @@ def heard_as(spoken, lines):
 def said(speech, text):
     """Orca said the sentence (ending it with a full stop of its own, or not)."""
     return any(spoken.rstrip(".") == text.rstrip(".") for _, spoken in utterances(speech))
+
+
+# The exit status of a run in which Orca fell silent: a wait for what it had to say ran out while its
+# log had not grown for the latter half of it, though the keys had given it events. Such an Orca
+# hears neither the desktop nor its SIGTERM (a hang of its own, seen now and then on a loaded
+# machine); the test then runs once more with a new Orca. An Orca that hears and says the wrong
+# thing, or nothing it should, fails the run as ever.
+ORCA_FELL_SILENT = 75
+
+
+def wait_for_orca(what, speech, probe):
+    """Polls probe() as wait_for does; where it runs out on an Orca that fell silent, ends the run
+    with ORCA_FELL_SILENT."""
+    deadline = time.monotonic() + TIMEOUT_SECONDS
+    size, grew = os.path.getsize(speech), time.monotonic()
+    while not probe():
+        if os.path.getsize(speech) != size:
+            size, grew = os.path.getsize(speech), time.monotonic()
+        if time.monotonic() > deadline:
+            if deadline - grew > TIMEOUT_SECONDS / 2:
+                print(f"a11y: Orca fell silent while the test waited for {what}", file=sys.stderr)
+                sys.exit(ORCA_FELL_SILENT)
+            fail(f"timed out waiting for {what}")
+        time.sleep(POLL_SECONDS)
 
 
 def ready(speech):
@@ -223,11 +249,14 @@ def close_error_box(speech):
     # the box's button reaches Orca before the box's activation, Orca takes the box for the active
     # window already and speaks the button alone. A user then hears the box by leaving it and coming
     # back, which the test does too.
-    wait_for(f"Orca to say {spoken!r} or the box's button",
-             lambda: said(speech, spoken) or any(text.startswith(button.get_name()) for _, text in utterances(speech)))
+    def button_spoken():
+        return any(text.startswith(button.get_name()) for _, text in utterances(speech))
+
+    wait_for_orca(f"Orca to say {spoken!r} or the box's button", speech,
+                  lambda: said(speech, spoken) or button_spoken())
     if not said(speech, spoken):
         focus_again(box_window())
-    wait_for(f"Orca to say {spoken!r}", lambda: said(speech, spoken))
+    wait_for_orca(f"Orca to say {spoken!r}", speech, lambda: said(speech, spoken))
     Atspi.Action.do_action(button, 0)
     wait_for("the error box to close", lambda: error_box() is None)
     return spoken
@@ -244,8 +273,8 @@ def review_first_row(speech, english_name, first_key):
     if LANGUAGES and name == english_name:
         fail(f"the key {english_name!r} is not named in {LANGUAGES[0]}")
     subprocess.run(["xdotool", "key", "--delay", "0", REVIEW_NEXT_LINE], check=True)
-    wait_for(f"Orca to speak the key name {name!r} in flat review",
-             lambda: any(text.startswith(name) for _, text in utterances(speech)))
+    wait_for_orca(f"Orca to speak the key name {name!r} in flat review", speech,
+                  lambda: any(text.startswith(name) for _, text in utterances(speech)))
 
 
 def localized(line):
@@ -261,7 +290,7 @@ def keys(speech, places_path):
     wait_for("the display to read '0'", lambda: text_of(display) == "0")
     # The window has the focus: Orca presents the display box, with its description.
     description = display.get_description()
-    wait_for("Orca to present the display box", lambda: said(speech, description))
+    wait_for_orca("Orca to present the display box", speech, lambda: said(speech, description))
     shown = "0"
     expected = []
     error_spoken = None
@@ -277,8 +306,8 @@ def keys(speech, places_path):
         wait_for(f"the display to read {line!r} after {name!r}", lambda: text_of(display) == line)
         if line != shown:
             expected.append(line)
-            wait_for(f"Orca to speak {line!r}, after {[text for text, _ in spoken_lines(speech)]}",
-                     lambda: spoke_so_far(speech, expected))
+            wait_for_orca(f"Orca to speak {line!r}, after {[text for text, _ in spoken_lines(speech)]}",
+                          speech, lambda: spoke_so_far(speech, expected))
             shown = line
     # Flat review once the keys are done: Orca does not present a window that becomes active while
     # its last key is one it consumed (it takes it for a side effect of that key's grab), so the
@@ -286,8 +315,8 @@ def keys(speech, places_path):
     # Orca before the click's event. With no window manager nothing gives the window the focus back
     # after the box: the test does, as at the start, and Orca presents the display box again.
     focus_again(os.environ["DESKCALC_WINDOW"])
-    wait_for("Orca to present the display box again",
-             lambda: [spoken.rstrip(".") for _, spoken in utterances(speech)].count(description.rstrip(".")) >= 2)
+    wait_for_orca("Orca to present the display box again", speech,
+                  lambda: [spoken.rstrip(".") for _, spoken in utterances(speech)].count(description.rstrip(".")) >= 2)
     review_first_row(speech, *next(iter(buttons.items())))
     print("\n".join([error_spoken] + expected))
 
