@@ -55,7 +55,9 @@ STEPS = [
     (CLICK, "Memory recall (MR)", "4"),
     (CLICK, "Divide (/)", "4"),
     (CLICK, "0", "0"),
-    (CLICK, "Equals (=)", ERROR),
+    # Pressed, not clicked: Orca handles a click's events after the box it opens has become active,
+    # takes the box for the window it was in already, and speaks its button alone.
+    (PRESS, "Equals (=)", ERROR),
     (PRESS, "Memory recall (MR)", "4"),
 ]
 
@@ -127,9 +129,8 @@ def said(speech, text):
 
 # The exit status of a run in which Orca fell silent: a wait for what it had to say ran out while its
 # log had not grown for the latter half of it, though the keys had given it events. Such an Orca
-# hears neither the desktop nor its SIGTERM (a hang of its own, seen now and then on a loaded
-# machine); the test then runs once more with a new Orca. An Orca that hears and says the wrong
-# thing, or nothing it should, fails the run as ever.
+# hears neither the desktop nor its SIGTERM; the test then runs once more with a new Orca. An Orca
+# that hears and says the wrong thing, or nothing it should, fails the run as ever.
 ORCA_FELL_SILENT = 75
 
 
@@ -217,20 +218,37 @@ def display_box(root):
     return boxes[0]
 
 
-def focus_again(window):
-    """Gives the X focus to the root window, then to the window again: the window is activated
-    anew, and Orca presents it as a window it comes to."""
+def focus_again(window, accessible):
+    """Gives the X focus to the root window until the window (accessible, on the accessibility bus)
+    is no longer active, then to the window again: the window is activated anew, and Orca presents
+    it as a window it comes to. (The toolkit takes a focus that comes back at once for one that
+    never left, and tells nobody.)"""
     root = subprocess.run(["xdotool", "search", "--maxdepth", "0", "--name", ""], check=True,
                           capture_output=True, text=True).stdout.split()[0]
-    for target in (root, window):
-        subprocess.run(["xdotool", "windowfocus", "--sync", target], check=True)
+    subprocess.run(["xdotool", "windowfocus", "--sync", root], check=True)
+    wait_for(f"the window {accessible.get_name()!r} to lose the focus",
+             lambda: not accessible.get_state_set().contains(Atspi.StateType.ACTIVE))
+    subprocess.run(["xdotool", "windowfocus", "--sync", window], check=True)
 
 
 def box_window():
-    """The error box's X window: the program's window titled with the program's name."""
-    found = subprocess.run(["xdotool", "search", "--onlyvisible", "--pid", os.environ["DESKCALC_PID"],
-                            "--name", "^deskcalc$"], check=True, capture_output=True, text=True)
-    return found.stdout.split()[0]
+    """The error box's X window: the program's window that stands for its main window (is
+    transient for it)."""
+    main = int(os.environ["DESKCALC_WINDOW"])
+    found = subprocess.run(["xdotool", "search", "--onlyvisible", "--pid", os.environ["DESKCALC_PID"], "--name", ""],
+                           check=True, capture_output=True, text=True)
+    boxes = [window for window in found.stdout.split() if transient_for(window) == main]
+    if len(boxes) != 1:
+        fail(f"{len(boxes)} windows of the program are transient for its main window, expected the error box")
+    return boxes[0]
+
+
+def transient_for(window):
+    """The window that window is transient for, or None."""
+    shown = subprocess.run(["xprop", "-id", window, "WM_TRANSIENT_FOR"], check=True, capture_output=True,
+                           text=True).stdout
+    found = re.search(r"window id # (0x[0-9a-f]+)", shown)
+    return found and int(found.group(1), 16)
 
 
 def close_error_box(speech):
@@ -245,17 +263,17 @@ def close_error_box(speech):
     else:  # the box's role as the toolkit names it in the language, and its title
         spoken = f"{box.get_localized_role_name()} {box.get_name()}"
     button = with_role(box, Atspi.Role.PUSH_BUTTON)[0]
-    # Orca presents a window as it becomes active, with its title and message; where the focus of
-    # the box's button reaches Orca before the box's activation, Orca takes the box for the active
-    # window already and speaks the button alone. A user then hears the box by leaving it and coming
-    # back, which the test does too.
+    # Orca presents a window as it becomes active, with its title and message; where it finds the
+    # box active before it handles the box's activation (looking for the active window on an input
+    # event of its own), it takes the box for the window it was in already and speaks the button
+    # alone. A user then hears the box by leaving it and coming back, which the test does too.
     def button_spoken():
         return any(text.startswith(button.get_name()) for _, text in utterances(speech))
 
     wait_for_orca(f"Orca to say {spoken!r} or the box's button", speech,
                   lambda: said(speech, spoken) or button_spoken())
     if not said(speech, spoken):
-        focus_again(box_window())
+        focus_again(box_window(), box)
     wait_for_orca(f"Orca to say {spoken!r}", speech, lambda: said(speech, spoken))
     Atspi.Action.do_action(button, 0)
     wait_for("the error box to close", lambda: error_box() is None)
@@ -314,7 +332,7 @@ def keys(speech, places_path):
     # error box after the review key was heard as its button alone whenever its activation reached
     # Orca before the click's event. With no window manager nothing gives the window the focus back
     # after the box: the test does, as at the start, and Orca presents the display box again.
-    focus_again(os.environ["DESKCALC_WINDOW"])
+    focus_again(os.environ["DESKCALC_WINDOW"], root)
     wait_for_orca("Orca to present the display box again", speech,
                   lambda: [spoken.rstrip(".") for _, spoken in utterances(speech)].count(description.rstrip(".")) >= 2)
     review_first_row(speech, *next(iter(buttons.items())))
