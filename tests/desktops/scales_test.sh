@@ -1,0 +1,67 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# The window at output scales 1.5 and 2 on sway, drawn sharp where the toolkit can: its picture has
+# the output's pixels for its size (the buffers it hands the compositor hold the client area times
+# the scale), so that the compositor shows it without rescaling. A toolkit that draws at whole
+# scales alone (before 6.5, or where the compositor offers no fractional scale) draws at the next
+# whole scale, which the compositor shrinks to the output's: that is held as it is.
+#
+#   scales_test.sh PROGRAM
+set -euo pipefail
+program=${1:?usage: scales_test.sh PROGRAM}
+here=$(dirname "$0")
+session_fail_prefix="scales"
+source "$here/../window/session.sh"
+source "$here/sway.sh"
+
+readonly designed_width=287 designed_height=313  # the design's client area (window/form_design.h)
+readonly scales=(1.5 2)
+readonly first_fractional_toolkit=6.5
+readonly fractional_protocol=wp_fractional_scale_manager_v1
+
+# The toolkit's version, from the name of the library the program loads (libQt6Gui.so.6.4.2).
+toolkit_library=$(ldd "$program" | grep -oE '/[^ ]*libQt6Gui\.so[^ ]*')
+toolkit=$(readlink -f "$toolkit_library")
+toolkit=${toolkit##*.so.}
+
+# The size (WxH) of the buffer the program attached last, from its protocol log: each buffer's size
+# as it was created (a buffer's id is taken again once the buffer is gone). Objects are written
+# wl_buffer@ID, or from libwayland 1.23 on wl_buffer#ID.
+last_drawn() {  # log
+  awk 'match($0, /create_buffer\(new id wl_buffer[@#][0-9]+, [0-9]+, [0-9]+, [0-9]+/) {
+         split(substr($0, RSTART, RLENGTH), f, /[(@#, ]+/); size[f[5]] = f[7] "x" f[8] }
+       match($0, /\.attach\(wl_buffer[@#][0-9]+/) { split(substr($0, RSTART, RLENGTH), f, /[@#]/); drawn = size[f[2]] }
+       END { print drawn }' "$1"
+}
+times() { awk -v size="$1" -v scale="$2" 'BEGIN { printf "%d", size * scale + 0.5 }'; }
+whole() { awk -v scale="$1" 'BEGIN { printf "%d", (scale == int(scale)) ? scale : int(scale) + 1 }'; }
+
+for scale in "${scales[@]}"; do
+  swaymsg "output HEADLESS-1 scale $scale" >/dev/null || session_fail "sway took no scale $scale"
+  log="$session_dir/protocol-$scale.log"
+  session_spawn "program-$scale.log" env "${desktop_platform[@]}" LANG=C.UTF-8 WAYLAND_DEBUG=client \
+    sh -c 'exec "$0" 2>"$1"' "$program" "$log"
+  desktop_pid=$session_last_pid
+  session_wait_for "the window at scale $scale" desktop_window Form1
+  window=$(desktop_window Form1)
+  size=$(desktop_client_size "$window") || session_fail "the window was not placed at scale $scale"
+  [ "$size" = "${designed_width}x$designed_height" ] || session_fail "the client area is $size at scale $scale"
+  drawn_at=$scale
+  if dpkg --compare-versions "$toolkit" lt "$first_fractional_toolkit" || ! grep -q "\"$fractional_protocol\"" "$log"; then
+    drawn_at=$(whole "$scale")
+  fi
+  expected="$(times "$designed_width" "$drawn_at")x$(times "$designed_height" "$drawn_at")"
+  # (The toolkit may commit its new size before the picture drawn at it.)
+  drawn_as_expected() { [ "$(last_drawn "$log")" = "$expected" ]; }
+  wait_until "the window drawn at $expected" drawn_as_expected || {
+    buffer=$(last_drawn "$log")
+    session_fail "at scale $scale the window drew ${buffer:-nothing}, expected $expected (drawn at $drawn_at, toolkit $toolkit)"
+  }
+  buffer=$expected
+  session_stop "$desktop_pid"
+  if [ "$drawn_at" = "$scale" ]; then
+    echo "scale $scale: drawn at the output's scale, $buffer pixels for ${designed_width}x$designed_height"
+  else
+    echo "scale $scale: drawn at $drawn_at ($buffer) and shrunk by the compositor: toolkit $toolkit draws at whole scales only"
+  fi
+done
