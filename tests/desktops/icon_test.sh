@@ -13,6 +13,7 @@ here=$(dirname "$0")
 session_fail_prefix="icon"
 source "$here/../window/session.sh"
 source "$here/kwin.sh" "${2:?usage: icon_test.sh PROGRAM TOOLS}"
+source "$here/wayland_log.sh"
 
 readonly manager=xdg_toplevel_icon_manager_v1
 readonly skipped=77
@@ -23,29 +24,18 @@ session_spawn program.log env "${desktop_platform[@]}" LANG=C.UTF-8 WAYLAND_DEBU
 desktop_pid=$session_last_pid
 session_wait_for "the window Form1" desktop_window Form1
 
-# What the window handed the compositor of its icon: a line "picture WxH" for each of the icon's
-# pictures, and "set" once the icon was set on a window (objects are written NAME@ID, or from
-# libwayland 1.23 on NAME#ID).
-icon_requests() {
-  awk 'match($0, /create_buffer\(new id wl_buffer[@#][0-9]+, [0-9]+, [0-9]+, [0-9]+/) {
-         split(substr($0, RSTART, RLENGTH), f, /[(@#, ]+/); size[f[5]] = f[7] "x" f[8] }
-       match($0, /xdg_toplevel_icon_v1[@#][0-9]+\.add_buffer\(wl_buffer[@#][0-9]+/) {
-         split(substr($0, RSTART, RLENGTH), f, /[@#(]/); print "picture " size[f[4]] }
-       /-> xdg_toplevel_icon_manager_v1[@#][0-9]+\.set_icon\(xdg_toplevel[@#]/ { print "set" }' "$1"
-}
-
-if ! grep -q "global([0-9]*, \"$manager\"" "$log"; then
+if ! wayland_log_offers "$log" "$manager"; then
   echo "icon: this KWin offers no $manager: it takes the icon from the desktop entry alone"
   exit "$skipped"
 fi
 # The toolkit binds the protocol at its start, before the window shows, where it speaks it.
-if ! grep -q "bind([0-9]*, \"$manager\"" "$log"; then
+if ! wayland_log_binds "$log" "$manager"; then
   echo "icon: the toolkit does not speak $manager, which this KWin offers"
   exit "$skipped"
 fi
-has_set_icon() { icon_requests "$log" | grep -qx set; }
+has_set_icon() { wayland_log_drawn "$log" | grep -qx icon-set; }
 session_wait_for "the window to set its icon" has_set_icon
-mapfile -t pictures < <(icon_requests "$log" | sed -n 's/^picture //p')
+mapfile -t pictures < <(wayland_log_drawn "$log" | sed -n 's/^icon-picture //p')
 [ "${#pictures[@]}" -gt 0 ] || session_fail "the icon set on the window has no picture"
 for picture in "${pictures[@]}"; do
   [ "${picture%x*}" = "${picture#*x}" ] && [ "${picture%x*}" -gt 0 ] ||

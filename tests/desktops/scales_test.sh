@@ -13,6 +13,7 @@ here=$(dirname "$0")
 session_fail_prefix="scales"
 source "$here/../window/session.sh"
 source "$here/sway.sh"
+source "$here/wayland_log.sh"
 
 readonly designed_width=287 designed_height=313  # the design's client area (window/form_design.h)
 readonly scales=(1.5 2)
@@ -24,15 +25,8 @@ toolkit_library=$(ldd "$program" | grep -oE '/[^ ]*libQt6Gui\.so[^ ]*')
 toolkit=$(readlink -f "$toolkit_library")
 toolkit=${toolkit##*.so.}
 
-# The size (WxH) of the buffer the program attached last, from its protocol log: each buffer's size
-# as it was created (a buffer's id is taken again once the buffer is gone). Objects are written
-# wl_buffer@ID, or from libwayland 1.23 on wl_buffer#ID.
-last_drawn() {  # log
-  awk 'match($0, /create_buffer\(new id wl_buffer[@#][0-9]+, [0-9]+, [0-9]+, [0-9]+/) {
-         split(substr($0, RSTART, RLENGTH), f, /[(@#, ]+/); size[f[5]] = f[7] "x" f[8] }
-       match($0, /\.attach\(wl_buffer[@#][0-9]+/) { split(substr($0, RSTART, RLENGTH), f, /[@#]/); drawn = size[f[2]] }
-       END { print drawn }' "$1"
-}
+# The size (WxH) of the buffer the program attached last.
+last_drawn() { wayland_log_drawn "$1" | sed -n 's/^attached //p' | tail -n 1; }  # log
 times() { awk -v size="$1" -v scale="$2" 'BEGIN { printf "%d", size * scale + 0.5 }'; }
 whole() { awk -v scale="$1" 'BEGIN { printf "%d", (scale == int(scale)) ? scale : int(scale) + 1 }'; }
 
@@ -47,7 +41,7 @@ for scale in "${scales[@]}"; do
   size=$(desktop_client_size "$window") || session_fail "the window was not placed at scale $scale"
   [ "$size" = "${designed_width}x$designed_height" ] || session_fail "the client area is $size at scale $scale"
   drawn_at=$scale
-  if dpkg --compare-versions "$toolkit" lt "$first_fractional_toolkit" || ! grep -q "\"$fractional_protocol\"" "$log"; then
+  if dpkg --compare-versions "$toolkit" lt "$first_fractional_toolkit" || ! wayland_log_offers "$log" "$fractional_protocol"; then
     drawn_at=$(whole "$scale")
   fi
   expected="$(times "$designed_width" "$drawn_at")x$(times "$designed_height" "$drawn_at")"
