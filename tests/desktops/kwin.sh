@@ -27,3 +27,17 @@ desktop_activate() { wait_until "KWin to activate the window" kwin_probe activat
 # (The desktop's seat has a keyboard before the window starts, which the window binds; the keys of
 # each new fake device reach it there.)
 desktop_type_return() { "$kwin_tools/kwin-type-key" "$evdev_return"; }
+
+# KWin's headless output takes a scale from its output management, as the desktop's display
+# settings give it (kscreen-doctor); the scale is KWin's once it reports it.
+readonly kwin_output=Virtual-0
+kscreen_doctor() { QT_QPA_PLATFORM=wayland kscreen-doctor "$@"; }
+kwin_output_scale() {
+  kscreen_doctor -j | /usr/bin/python3 -c 'import json, sys
+print(next(output["scale"] for output in json.load(sys.stdin)["outputs"] if output["name"] == sys.argv[1]))' "$kwin_output"
+}
+desktop_set_scale() {  # scale
+  kscreen_doctor "output.$kwin_output.scale.$1" >/dev/null || return 1
+  has_scale() { awk -v have="$(kwin_output_scale)" -v want="$1" 'BEGIN { exit !(have == want) }'; }
+  wait_until "KWin's output at scale $1" has_scale "$1"
+}

@@ -1,18 +1,23 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
-# The window at output scales 1.5 and 2 on sway, drawn sharp where the toolkit can: its picture has
-# the output's pixels for its size (the buffers it hands the compositor hold the client area times
-# the scale), so that the compositor shows it without rescaling. A toolkit that draws at whole
-# scales alone (before 6.5, or where the compositor offers no fractional scale) draws at the next
-# whole scale, which the compositor shrinks to the output's: that is held as it is.
+# The window at output scales 1.5 and 2 on a Wayland desktop, drawn sharp where the toolkit can: its
+# picture has the output's pixels for its size (the buffers it hands the compositor hold the client
+# area times the scale), so that the compositor shows it without rescaling. A toolkit that draws at
+# whole scales alone (before 6.5, or where the compositor offers no fractional scale) draws at the
+# next whole scale, which the compositor shrinks to the output's: that is held as it is.
 #
-#   scales_test.sh PROGRAM
+#   scales_test.sh PROGRAM PART [ARGUMENT...]
+#
+# PART names the desktop's part (sway.sh, kwin.sh: see desktop_test.sh), which also defines
+#   desktop_set_scale SCALE   gives the desktop's output that scale, returning once it has it
 set -euo pipefail
-program=${1:?usage: scales_test.sh PROGRAM}
+program=${1:?usage: scales_test.sh PROGRAM PART [ARGUMENT...]}
+part=${2:?usage: scales_test.sh PROGRAM PART [ARGUMENT...]}
+shift 2
 here=$(dirname "$0")
-session_fail_prefix="scales"
+session_fail_prefix="scales on $part"
 source "$here/../window/session.sh"
-source "$here/sway.sh"
+source "$here/$part.sh" "$@"
 source "$here/wayland_log.sh"
 
 readonly designed_width=287 designed_height=313  # the design's client area (window/form_design.h)
@@ -31,7 +36,7 @@ times() { awk -v size="$1" -v scale="$2" 'BEGIN { printf "%d", size * scale + 0.
 whole() { awk -v scale="$1" 'BEGIN { printf "%d", (scale == int(scale)) ? scale : int(scale) + 1 }'; }
 
 for scale in "${scales[@]}"; do
-  swaymsg "output HEADLESS-1 scale $scale" >/dev/null || session_fail "sway took no scale $scale"
+  desktop_set_scale "$scale" || session_fail "the output took no scale $scale"
   log="$session_dir/protocol-$scale.log"
   session_spawn "program-$scale.log" env "${desktop_platform[@]}" LANG=C.UTF-8 WAYLAND_DEBUG=client \
     sh -c 'exec "$0" 2>"$1"' "$program" "$log"
@@ -54,8 +59,8 @@ for scale in "${scales[@]}"; do
   buffer=$expected
   session_stop "$desktop_pid"
   if [ "$drawn_at" = "$scale" ]; then
-    echo "scale $scale: drawn at the output's scale, $buffer pixels for ${designed_width}x$designed_height"
+    echo "$part, scale $scale: drawn at the output's scale, $buffer pixels for ${designed_width}x$designed_height"
   else
-    echo "scale $scale: drawn at $drawn_at ($buffer) and shrunk by the compositor: toolkit $toolkit draws at whole scales only"
+    echo "$part, scale $scale: drawn at $drawn_at ($buffer) and shrunk by the compositor: toolkit $toolkit draws at whole scales only"
   fi
 done

@@ -36,3 +36,6 @@ desktop_activate() {  # window box
 # (Each call is a keyboard of its own, whose keys the seat passes to the keyboard the window bound
 # at its start: the desktop holds one keyboard for the seat.)
 desktop_type_return() { wtype -k Return; }
+
+# (sway gives an output its new scale before it answers.)
+desktop_set_scale() { swaymsg "output HEADLESS-1 scale $1" >/dev/null; }
