@@ -232,8 +232,7 @@ def focus_again(window, accessible):
 
 
 def box_window():
-    """The error box's X window: the program's window that stands for its main window (is
-    transient for it)."""
+    """The error box's X window: the program's window that is transient for its main window."""
     main = int(os.environ["DESKCALC_WINDOW"])
     found = subprocess.run(["xdotool", "search", "--onlyvisible", "--pid", os.environ["DESKCALC_PID"], "--name", ""],
                            check=True, capture_output=True, text=True)
