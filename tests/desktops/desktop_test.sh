@@ -34,8 +34,8 @@ here=$(dirname "$0")
 session_fail_prefix="desktop $part $*"
 source "$here/../window/session.sh"
 source "$here/$part.sh" "$@"
+source "$here/design.sh"
 
-readonly designed_client_area=287x313  # the design's (window/form_design.h)
 readonly title=Form1 box_title=deskcalc  # the box is titled with the program's name
 readonly evdev_return=28  # KEY_ENTER (linux/input-event-codes.h), for inputs that take key codes
 

@@ -19,8 +19,8 @@ session_fail_prefix="scales on $part"
 source "$here/../window/session.sh"
 source "$here/$part.sh" "$@"
 source "$here/wayland_log.sh"
+source "$here/design.sh"
 
-readonly designed_width=287 designed_height=313  # the design's client area (window/form_design.h)
 readonly scales=(1.5 2)
 readonly first_fractional_toolkit=6.5
 readonly fractional_protocol=wp_fractional_scale_manager_v1
@@ -44,7 +44,7 @@ for scale in "${scales[@]}"; do
   session_wait_for "the window at scale $scale" desktop_window Form1
   window=$(desktop_window Form1)
   size=$(desktop_client_size "$window") || session_fail "the window was not placed at scale $scale"
-  [ "$size" = "${designed_width}x$designed_height" ] || session_fail "the client area is $size at scale $scale"
+  [ "$size" = "$designed_client_area" ] || session_fail "the client area is $size at scale $scale"
   drawn_at=$scale
   if dpkg --compare-versions "$toolkit" lt "$first_fractional_toolkit" || ! wayland_log_offers "$log" "$fractional_protocol"; then
     drawn_at=$(whole "$scale")
@@ -59,7 +59,7 @@ for scale in "${scales[@]}"; do
   buffer=$expected
   session_stop "$desktop_pid"
   if [ "$drawn_at" = "$scale" ]; then
-    echo "$part, scale $scale: drawn at the output's scale, $buffer pixels for ${designed_width}x$designed_height"
+    echo "$part, scale $scale: drawn at the output's scale, $buffer pixels for $designed_client_area"
   else
     echo "$part, scale $scale: drawn at $drawn_at ($buffer) and shrunk by the compositor: toolkit $toolkit draws at whole scales only"
   fi
